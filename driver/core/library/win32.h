@@ -26,6 +26,7 @@
 #undef AddForm
 #undef CreateFont
 #undef DeviceCapabilities
+#undef GetClassName
 #undef GetForm
 #undef GetUserName
 #undef LoadBitmap
