@@ -25,6 +25,7 @@
 // These are method names of ours.
 #undef AddForm
 #undef CreateFont
+#undef CreatePropertySheetPage
 #undef DeviceCapabilities
 #undef GetClassName
 #undef GetForm
