@@ -1,4 +1,4 @@
-// The intrusive list under the lists of stocks, presets and downloaded fonts, whose items keep their addresses.
+// The intrusive list under the lists of stocks and presets, whose items keep their addresses.
 #pragma once
 
 #include <algorithm>
