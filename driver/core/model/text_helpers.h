@@ -1,0 +1,12 @@
+// Digit strings, and the filtering of string lists.
+#pragma once
+
+#include "core/library/array.h"
+
+// False for an empty text.
+bool IsAllDigits(const OString& text);
+// 0 unless the text has exactly eight characters.
+u32 HexToU32(const OString& text);
+
+void KeepListedItems(StringArray& items, const StringArray& allowed, bool caseSensitive);
+void AddMissingItems(StringArray& items, const StringArray& more, bool caseSensitive);
