@@ -64,6 +64,7 @@ protected:
     virtual bool OnKeyUp(u32 /*virtualKey*/, u16 /*repeatCount*/, u16 /*flags*/) { return false; }
     virtual bool OnChar(u32 /*character*/, u16 /*repeatCount*/, u16 /*flags*/) { return false; }
     virtual bool OnTimer(u32 /*timerId*/) { return false; }
+    virtual void OnCaptureLost() {}
     virtual void OnAttach() {}
     virtual void OnDestroy() {}
 
