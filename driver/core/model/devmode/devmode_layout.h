@@ -45,7 +45,8 @@ template <typename DevMode>
 template <typename Record, typename Byte>
 [[nodiscard]] auto* AsPrivateRecord(std::span<Byte> bytes) {
     using Result = std::conditional_t<std::is_const_v<Byte>, const Record, Record>;
-    const bool fits = bytes.size() >= sizeof(Record) && reinterpret_cast<uintptr_t>(bytes.data()) % alignof(Record) == 0;
+    const bool fits =
+        bytes.size() >= sizeof(Record) && reinterpret_cast<uintptr_t>(bytes.data()) % alignof(Record) == 0;
     return fits ? reinterpret_cast<Result*>(bytes.data()) : nullptr;
 }
 
