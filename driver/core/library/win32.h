@@ -36,6 +36,7 @@
 #undef LoadString
 #undef MessageBox
 #undef SetForm
+#undef StartDoc
 
 using u8 = std::uint8_t;
 using u16 = std::uint16_t;
