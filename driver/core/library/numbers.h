@@ -14,7 +14,7 @@ constexpr i32 Clamp(i32 value, i32 low, i32 high) {
 constexpr i32 SaturateToInt(i64 value) {
     return static_cast<i32>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
 }
-// Halves are rounded away from zero. Saturates; 0 for NaN.
+// Narrows to float first, then rounds halves away from zero. Saturates; 0 for NaN.
 i32 RoundToInt(double value);
 // Drops the extra precision that the x87 unit keeps, so that both builds store the same bytes.
 inline float RoundToFloat(double value) {
@@ -26,7 +26,7 @@ inline float RoundToFloat(double value) {
 double ParseDecimal(const OString& text);
 // Exactly that many decimals, with "." as the point.
 OString FormatDecimal(double value, int decimals);
-// One decimal, or none when it would be 0.
+// The magnitude with one decimal, or none when it would be 0, and without a leading zero: "12", "10.5", ".5".
 OString FormatOneDecimal(double value);
 // 0.755 is "75.5%".
 OString FormatPercent(float factor);
