@@ -1,0 +1,3 @@
+[Tarnwick Argox-Compatible 203]
+Manufacturer=Manufacturer:Argox
+Model=Model:Argox

@@ -1,0 +1,3 @@
+[Tarnwick Brady-Compatible 300]
+Manufacturer=Manufacturer:Brady
+Model=Model:Brady

@@ -1,0 +1,3 @@
+[Tarnwick Two-Color 300]
+Manufacturer=Manufacturer:Tarnwick
+Model=Model:TwoColor

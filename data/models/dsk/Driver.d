@@ -1,0 +1,3 @@
+[Tarnwick Desktop 203]
+Manufacturer=Manufacturer:Tarnwick
+Model=Model:Desktop

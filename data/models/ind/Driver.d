@@ -1,0 +1,3 @@
+[Tarnwick Industrial 300]
+Manufacturer=Manufacturer:Tarnwick
+Model=Model:Industrial

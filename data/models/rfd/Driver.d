@@ -1,0 +1,3 @@
+[Tarnwick RFID 203]
+Manufacturer=Manufacturer:Tarnwick
+Model=Model:RFID
