@@ -35,7 +35,7 @@ struct ModelIdentity {
 class ModelDatabase : public PropertySet {
 public:
     // Binds the database and its settings key to a printer, once. Opens nothing yet.
-    void Bind(const ModelIdentity& printer);
+    void Bind(const OPrinterInfo& printer);
     const ModelIdentity& GetIdentity() const { return identity; }
     // "o" and the manufacturer code.
     OString GetOemCode() const { return "o" + identity.manufacturerCode; }

@@ -5,6 +5,9 @@
 
 #include "core/library/array.h"
 #include "core/library/lock.h"
+#include "core/model/database/zip_format.h"
+
+class ByteReader;
 
 // Flags of ZipArchive::ExtractFile.
 enum ExtractFlags : u32 {
@@ -25,23 +28,14 @@ public:
 private:
     friend class ZipArchive;
 
-    // What the central directory says about the entry.
-    struct Location {
-        OString archivePath;
-        u32 headerOffset;
-        u32 compressedSize;
-        u32 size;
-        u32 crc;
-        u16 method;
-    };
-
-    ZipEntry(Lock& archiveLock, const OString& name, const Location& location)
-        : archiveLock(archiveLock), name(name), location(location) {}
+    ZipEntry(Lock& archiveLock, const OString& archivePath, const ZipCentralHeader& header, const OString& name)
+        : archiveLock(archiveLock), archivePath(archivePath), header(header), name(name) {}
     [[nodiscard]] bool Load();
 
     Lock& archiveLock;
+    OString archivePath;
+    ZipCentralHeader header;
     OString name;
-    Location location;
     bool loaded = false;
     ByteBuffer data;
     FILETIME time{};
@@ -65,7 +59,8 @@ public:
 
 private:
     void OpenPending();
-    void ReadCentralDirectory(const OString& path, Bytes directory, u32 count);
+    [[nodiscard]] bool ReadCentralDirectory(const OString& path);
+    [[nodiscard]] bool ReadCentralEntry(const OString& path, ByteReader& directory);
 
     CriticalSectionLock lock;
     OwningArray<ZipEntry> entries;
