@@ -27,7 +27,8 @@ struct DplModuleSetting {
     bool operator==(const DplModuleSetting&) const = default;
 };
 
-// The layout of "Settings:Module Info".
+constexpr wchar_t kDplModuleInfoKey[] = L"Settings:Module Info";
+// The layout of that setting.
 using DplModuleTable = std::array<DplModuleSetting, kDplModuleLetters.size()>;
 static_assert(sizeof(DplModuleTable) == 24);
 

@@ -12,6 +12,7 @@
 class ModelDatabase;
 class OPrinterInfo;
 class PrinterSettingsKey;
+class PropertySet;
 class ZipArchive;
 
 struct FontGroupInfo {
@@ -50,9 +51,9 @@ public:
     // Identity.
     PrinterSettingsKey& GetSettingsKey() const;
     const OString& GetPrinterName() const;
-    const OString& GetModelName() const;  // The name of the printer's driver.
-    const char* GetOemCode() const;       // "o" and the two letters of the manufacturer.
-    const char* GetModelCode() const;     // Up to three letters, in a zero-filled field of four.
+    const OString& GetModelName() const;                    // The name of the printer's driver.
+    const char* GetOemCode() const { return oemCode; }      // "o" and the two letters of the manufacturer.
+    const char* GetModelCode() const { return modelCode; }  // Up to three letters, in a zero-filled field of four.
     ZipArchive& GetArchive() const;
     OString GetCompanyName() const { return OString::FromField(GetModelData().companyName); }
     OString GetFontsPrefix() const { return OString::FromField(GetModelData().fontsPrefix); }
@@ -163,13 +164,18 @@ public:
     bool UsesUnicodeCharacterSet() const;
     OString GetTrueTypeEncodingClass() const;
     OString GetSymbolFontEncodingClass() const;
+    // The ANSI code pages among the names, the system's own first.
+    static StringArray FilterAnsiEncodings(const StringArray& names, u32 ansiCodePage);
+    static StringArray SortEncodings(const StringArray& names, const StringArray& preferred, u32 ansiCodePage,
+                                     u32 oemCodePage);
 
     // The answer to a DC_ question of DeviceCapabilities; -1 when there is none.
     i32 GetDeviceCapability(u16 capability, void* output, const DEVMODEW* devMode);
 
 private:
-    StringArray GetList(const OString& section, const OString& key) const;
-    StringArray GetKeys(const OString& section) const;
+    PropertySet& Select(const OString& section) const;
+    // The keys of the section that a key of the font section names.
+    StringArray GetLinkedKeys(const OString& fontLink) const;
     StringArray GetEncodingClasses() const;
     StringArray GetEncodingNames() const;
     StringArray GetPreferredEncodings(const StringArray& names) const;
@@ -177,6 +183,8 @@ private:
     ByteArray BuildCharacterSets() const;
 
     const std::unique_ptr<ModelDatabase> database;
+    char oemCode[4] = {};
+    char modelCode[4] = {};
     // Built on first use.
     mutable StringArray encodings;
     mutable ByteArray characterSets;

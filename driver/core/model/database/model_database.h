@@ -1,10 +1,17 @@
 // One printer's view of the model data.
 #pragma once
 
+#include <optional>
+
+#include "core/model/database/capability_records.h"
+#include "core/model/database/model_records.h"
 #include "core/model/database/model_words.h"
 #include "core/model/database/property_set.h"
+#include "core/model/database/rfid_capabilities.h"
 #include "core/model/database/zip_archive.h"
 #include "core/settings/printer_settings_key.h"
+
+class ModelObjectCacheGuard;
 
 // The links of the section chain. Driver is its start; Manufacturer and Model hang on it, Encodings on Font, and the
 // others on Model.
@@ -64,13 +71,43 @@ public:
     // Has the link to the model's section resolved anew at its next use.
     void ForgetModelSection() { modelSection = OString(); }
 
+    // Takes the model record from the object cache, or builds it. A changed "MODEL:Synchronization" empties the cache.
+    void LoadModelData();
+    const ModelData& GetModelData() const { return modelData; }
+    // Deletes the printer's cached answers, writes a new synchronization stamp and loads the model record again.
+    void InvalidateRecords();
+    // Each of these is loaded once, and is this object's own copy from then on.
+    const ManufacturerInfo& LoadManufacturerInfo();
+    const DriverInfo& LoadDriverInfo();
+    const CapabilitiesData& LoadCapabilities();
+    const RfidCapabilities& LoadRfidCapabilities();
+    Bytes LoadCustomData();
+
 protected:
     const OString* FindValue(const OString& key) override;
 
 private:
+    template <typename Record>
+    Record LoadRecord(const char* name, Record (ModelDatabase::*build)());
+    void ShareRecord(ModelObjectCacheGuard& cache, const OString& key, Bytes record) const;
+    ModelData BuildModelData();
+    ManufacturerInfo BuildManufacturerInfo();
+    DriverInfo BuildDriverInfo();
+    CapabilitiesData BuildCapabilities();
+    RfidCapabilities BuildRfidCapabilities();
+    ByteBuffer BuildCustomData();
+
     ModelIdentity identity;
     OString keySuffix;
     PrinterSettingsKey printerKey;
     ZipArchive* archives = nullptr;
     OString modelSection;
+
+    u32 stamp = 0;  // Under which the model record was loaded.
+    ModelData modelData{};
+    std::optional<ManufacturerInfo> manufacturerInfo;
+    std::optional<DriverInfo> driverInfo;
+    std::optional<CapabilitiesData> capabilities;
+    std::optional<RfidCapabilities> rfidCapabilities;
+    std::optional<ByteBuffer> customData;
 };
