@@ -1,0 +1,113 @@
+"""Merges compiled resource scripts, and holds each text id to one name and one wording.
+
+    resources.py merge OUTPUT.res INPUT.res...
+    resources.py check FILE...      the id headers, and the .res files of the English texts
+"""
+import re
+import struct
+import sys
+from pathlib import Path
+
+RT_STRING = 6
+TEXTS_PER_BLOCK = 16
+
+
+class Definitions(dict):
+    """Values by key; two files may define one key only alike."""
+
+    def __init__(self, what):
+        super().__init__()
+        self.what = what
+        self.sources = {}
+
+    def define(self, key, value, path):
+        if self.setdefault(key, value) != value:
+            sys.exit(f"error: {self.what} {key} is {self[key]!r:.80} in {self.sources[key]} "
+                     f"but {value!r:.80} in {path.name}")
+        self.sources.setdefault(key, path.name)
+
+
+def padded(data):
+    return data + bytes(-len(data) % 4)
+
+
+def read_name(data, at):
+    """A number or a text, and the position behind it."""
+    if data[at:at + 2] == b"\xff\xff":
+        return struct.unpack_from("<H", data, at + 2)[0], at + 4
+    end = at
+    while data[end:end + 2] != b"\0\0":
+        end += 2
+    return data[at:end].decode("utf-16le").upper(), end + 2
+
+
+def pack_name(name):
+    return struct.pack("<HH", 0xFFFF, name) if isinstance(name, int) else (name + "\0").encode("utf-16le")
+
+
+def read_records(path):
+    data, at = path.read_bytes(), 0
+    while at < len(data):
+        size, header_size = struct.unpack_from("<II", data, at)
+        kind, name_at = read_name(data, at + 8)
+        if kind != 0:
+            yield kind, read_name(data, name_at)[0], data[at + header_size:at + header_size + size]
+        at += (header_size + size + 3) // 4 * 4
+
+
+def pack_record(kind, name, data):
+    header = padded(pack_name(kind) + pack_name(name)) + bytes(16)  # No flags, the neutral language.
+    return struct.pack("<II", len(data), len(header) + 8) + header + padded(data)
+
+
+def read_block(block, data):
+    at = 0
+    for number in range((block - 1) * TEXTS_PER_BLOCK, block * TEXTS_PER_BLOCK):
+        end = at + 2 + 2 * struct.unpack_from("<H", data, at)[0]
+        if end > at + 2:
+            yield number, data[at + 2:end].decode("utf-16le")
+        at = end
+
+
+def pack_block(block, texts):
+    numbers = range((block - 1) * TEXTS_PER_BLOCK, block * TEXTS_PER_BLOCK)
+    encoded = (texts.get(number, "").encode("utf-16le") for number in numbers)
+    return b"".join(struct.pack("<H", len(text) // 2) + text for text in encoded)
+
+
+def read_resources(paths):
+    texts, others = Definitions("text"), Definitions("resource")
+    for path in paths:
+        for kind, name, data in read_records(path):
+            if kind == RT_STRING:
+                for number, text in read_block(name, data):
+                    texts.define(number, text, path)
+            else:
+                others.define((kind, name), data, path)
+    return texts, others
+
+
+def merge(output, *inputs):
+    texts, others = read_resources(inputs)
+    records = [pack_record(0, 0, b"")]  # The signature of the format.
+    records += [pack_record(kind, name, data) for (kind, name), data in others.items()]
+    for block in sorted({number // TEXTS_PER_BLOCK + 1 for number in texts}):
+        records.append(pack_record(RT_STRING, block, pack_block(block, texts)))
+    output.write_bytes(b"".join(records))
+
+
+def check(*paths):
+    texts, _ = read_resources(path for path in paths if path.suffix == ".res")
+    names, numbers = Definitions("text"), Definitions("text")
+    for path in (path for path in paths if path.suffix == ".h"):
+        for name, number in re.findall(r"^#define (IDS_\w+) +(\d+)", path.read_text(), re.MULTILINE):
+            names.define(int(number), name, path)
+            numbers.define(name, int(number), path)
+    for number in names.keys() - texts.keys():
+        sys.exit(f"error: {names[number]} of {names.sources[number]} has no wording")
+    for number in texts.keys() - names.keys():
+        sys.exit(f"error: text {number} of {texts.sources[number]} has no IDS_ name")
+
+
+if __name__ == "__main__":
+    {"merge": merge, "check": check}[sys.argv[1]](*map(Path, sys.argv[2:]))
