@@ -9,8 +9,10 @@ constexpr char kEnglish[] = "enu";
 struct Language {
     const char* code;
     u32 codePage;
-    // The text with the language's name, where choosing it calls for a warning about its script; else 0.
-    u32 warningCaption = 0;
+    u32 nameTextId;
+
+    // Whether a Western computer may lack the fonts for it.
+    bool NeedsOtherScript() const;
 };
 
 std::span<const Language> GetLanguages();

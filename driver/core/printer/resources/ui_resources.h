@@ -10,6 +10,8 @@ class PrinterModel;
 // Nothing is read or extracted before the first call that needs it.
 class UiResources : public ResourceChain {
 public:
+    ~UiResources() override;
+
     // The model must outlive the last lookup.
     void SetPrinterModel(PrinterModel* printerModel) { model = printerModel; }
 
@@ -53,13 +55,13 @@ private:
     void AddLibraries(const OString& languageCode);
     void AddLibrary(const OString& entryName);
     OString GetEffectiveLanguage();
-    OString GetLanguageToLoad();
     OString FormatDotsPerUnit(u32 dpi);
     bool HasSigns();
 
     PrinterModel* model = nullptr;
     bool preferencesRead = false;
     bool loaded = false;
+    bool pictureClassRegistered = false;
     OString language = kSystemLanguage;
     OString systemLanguage;
     MeasurementSystem measurement = MeasurementSystem::kLocale;
