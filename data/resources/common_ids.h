@@ -57,4 +57,3 @@
 // File dialogs
 #define IDS_OPEN_CAPTION 2301
 #define IDS_SAVE_CAPTION 2302
-#define IDS_FILTER_ALL_FILES 2330

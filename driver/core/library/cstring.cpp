@@ -49,6 +49,20 @@ void ChangeCase(Char* text, Char (*change)(Char)) {
     for (; text && *text; ++text) *text = change(*text);
 }
 
+template <typename Char>
+int ParseInt(const Char* text) {
+    constexpr int kLimit = 2'000'000'000;
+    if (!text) return 0;
+    while (*text == ' ' || *text == '\t') ++text;
+    const bool negative = *text == '-';
+    if (negative || *text == '+') ++text;
+
+    int value = 0;
+    for (; IsAsciiDigit(*text); ++text) value = std::min(value, kLimit / 10) * 10 + (*text - '0');
+    value = std::min(value, kLimit);
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 int HexDigitValue(int c) {
@@ -82,18 +96,8 @@ const char* FindNoCase(const char* text, const char* part) {
     return nullptr;
 }
 
-int StrToInt(const char* text) {
-    constexpr int kLimit = 2'000'000'000;
-    if (!text) return 0;
-    while (*text == ' ' || *text == '\t') ++text;
-    const bool negative = *text == '-';
-    if (negative || *text == '+') ++text;
-
-    int value = 0;
-    for (; IsAsciiDigit(*text); ++text) value = std::min(value, kLimit / 10) * 10 + (*text - '0');
-    value = std::min(value, kLimit);
-    return negative ? -value : value;
-}
+int StrToInt(const char* text) { return ParseInt(text); }
+int ParseWideInt(const wchar_t* text) { return ParseInt(text); }
 
 int WcsCompare(const wchar_t* a, const wchar_t* b) { return Compare<false>(a, b, kWholeText); }
 int WcsCompareNoCase(const wchar_t* a, const wchar_t* b) { return Compare<true>(a, b, kWholeText); }

@@ -31,6 +31,7 @@ void StrLower(char* text);
 void StrUpper(char* text);
 // Skips blanks and tabs, takes a sign and digits, and limits the magnitude to 2,000,000,000.
 int StrToInt(const char* text);
+int ParseWideInt(const wchar_t* text);
 int StrIndexOfChar(const char* text, char c, int start = 0);
 int StrIndexOf(const char* text, const char* part, int start = 0);
 int StrLastIndexOfChar(const char* text, char c);

@@ -5,6 +5,8 @@
 
 #include "core/library/numbers.h"
 
+constexpr i32 kMicrometresPerInch = 25400;
+
 // A count of tenths of a micrometre, about 214 m at the most. Setters saturate.
 class Length {
 public:

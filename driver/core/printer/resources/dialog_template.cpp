@@ -69,7 +69,8 @@ DialogStyle DialogStyle::OfThisSystem() {
 ByteBuffer PrepareDialogTemplate(Bytes source, const DialogStyle& style) {
     ByteReader reader(source);
     const bool extended = reader.ReadAt<u32>(0) == ExtendedHeader::kSignature;
-    const auto windowStyle = reader.ReadAt<u32>(extended ? offsetof(ExtendedHeader, style) : offsetof(DLGTEMPLATE, style));
+    const auto windowStyle =
+        reader.ReadAt<u32>(extended ? offsetof(ExtendedHeader, style) : offsetof(DLGTEMPLATE, style));
     if (!reader.Skip(extended ? sizeof(ExtendedHeader) : sizeof(DLGTEMPLATE)) || !SkipNames(reader)) return {};
     if (!(*windowStyle & DS_SETFONT)) return ByteBuffer(source);
 

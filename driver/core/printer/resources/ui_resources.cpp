@@ -1,7 +1,7 @@
 #include "core/printer/resources/ui_resources.h"
 
 #include "core/library/file.h"
-#include "core/library/numbers.h"
+#include "core/library/length.h"
 #include "core/library/platform.h"
 #include "core/model/database/zip_archive.h"
 #include "core/model/printer_model.h"
@@ -190,7 +190,6 @@ i32 UiResources::ParseLength(const OString& text) {
 
 OString UiResources::FormatDotLength(i32 dots, u32 dpi) {
     constexpr i32 kTenthsOfMilPerInch = 10000;
-    constexpr i32 kMicrometresPerInch = 25400;
     if (GetMeasurementSystem() == MeasurementSystem::kInches) {
         return numberFormat.FormatFixed(MulDivRound(dots, kTenthsOfMilPerInch, dpi), 1) + ' ' +
                LoadString(IDS_UNIT_MILS);

@@ -25,6 +25,7 @@ public:
 
     // The host does not own its wrappers; they are members of the page.
     void RegisterControl(UControl* control);
+    void UnregisterControl(UControl* control) { std::erase(controls, control); }
     UControl* FindControl(int id) const;
     void ClearDirtyControls();
     // Offers a message to the wrappers. False ends it.

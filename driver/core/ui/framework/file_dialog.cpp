@@ -34,7 +34,8 @@ bool FileDialog::Run(Mode mode) {
     settings.GetString(GetSettingName("Name")).CopyTo(std::span(files.data(), kFileBufferLength));
     filterIndex = settings.GetDword(GetSettingName("Filter"), filterIndex);
 
-    const OString directory = initialDirectory.IsEmpty() ? settings.GetString(GetSettingName("Path")) : initialDirectory;
+    const OString directory =
+        initialDirectory.IsEmpty() ? settings.GetString(GetSettingName("Path")) : initialDirectory;
     if (!Show(mode, directory) || GetPath().StartsWith("*")) return false;
 
     settings.SetString(GetSettingName("Path"), GetDirectory());

@@ -21,7 +21,8 @@ void SheetBuilder::AddPage(const DLGTEMPLATE* dialogTemplate, DLGPROC procedure)
 int SheetBuilder::Run(HWND parent) {
     std::vector<HPROPSHEETPAGE> handles;
     for (const PROPSHEETPAGEW& page : pages) {
-        if (HPROPSHEETPAGE handle = page.pResource ? CreatePropertySheetPageW(&page) : nullptr) handles.push_back(handle);
+        if (HPROPSHEETPAGE handle = page.pResource ? CreatePropertySheetPageW(&page) : nullptr)
+            handles.push_back(handle);
     }
     if (handles.empty() || handles.size() < pages.size()) {
         for (HPROPSHEETPAGE handle : handles) DestroyPropertySheetPage(handle);

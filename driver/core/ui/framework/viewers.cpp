@@ -9,7 +9,9 @@ ViewerCommand GetHelpCommand(const OString& helpFile, const OString& topic) {
     return {GetWindowsFilePath("hh.exe"), QuoteArgument(topic.IsEmpty() ? helpFile : helpFile + "::" + topic)};
 }
 
-ViewerCommand GetNotepadCommand(const OString& path) { return {GetWindowsFilePath("notepad.exe"), QuoteArgument(path)}; }
+ViewerCommand GetNotepadCommand(const OString& path) {
+    return {GetWindowsFilePath("notepad.exe"), QuoteArgument(path)};
+}
 
 bool MayOpenByAssociation(const OString& path) {
     static constexpr const char* kExtensions[] = {".txt", ".log", ".prn"};

@@ -1,0 +1,22 @@
+// The pages and dialogs that the printer layer opens.
+#include "core/printer/user_interface.h"
+
+PageDefinition UserInterface::GetPage(PageId id) {
+    switch (id) {
+            // The document's sheet.
+
+            // The printer's sheet.
+
+            // The cache sheet.
+
+            // The status monitoring sheet.
+
+            // The driver settings sheet.
+
+            // The dialogs of tools.
+
+            // The dialogs of the connection to the monitor.
+
+        default: return {};
+    }
+}
