@@ -42,8 +42,9 @@ TEST(PropertySet, ReadsTheSyntax) {
 }
 
 TEST(PropertySet, ConvertsValues) {
-    TestProperties set("[A]\n1=YES\n2=On\n3=1\n4=tRue\n5=No\n6=OFF\n7=0\n8=false\ntwo=2\nempty=\n"
-                       "number= 12ab\nword=ab\nlist=a,, B,c");
+    TestProperties set(
+        "[A]\n1=YES\n2=On\n3=1\n4=tRue\n5=No\n6=OFF\n7=0\n8=false\ntwo=2\nempty=\n"
+        "number= 12ab\nword=ab\nlist=a,, B,c");
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(set.GetBool(OString::FromInt(i), i > 4), i <= 4) << i;
     for (const char* key : {"two", "empty", "missing"}) {
         EXPECT_TRUE(set.GetBool(key, true)) << key;
