@@ -15,8 +15,8 @@ struct CustomCharacterSet {
     const OString& GetName() const { return name; }
     u32 ComputeHash(u32 seed) const;
     // The values of the node at the key's base path.
-    void Read(SettingsKey& key);
-    void Write(SettingsKey& key) const;
+    void Read(const SettingsKey& key);
+    void Write(const SettingsKey& key) const;
 
     OString name;
     u16 sourceCodePage = static_cast<u16>(GetACP());

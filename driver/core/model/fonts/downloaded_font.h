@@ -61,15 +61,15 @@ struct DownloadedFont {
     void SetFilePath(const OString& text) { text.CopyTo(info.filePath); }
 
     // The metrics as settings files carry them: tmHeight is the character height, not that of the cell.
-    TEXTMETRICW GetTextMetric() const;
+    void GetTextMetric(TEXTMETRICW& metric) const;
     void SetTextMetric(const TEXTMETRICW& metric);
 
     // Pads with zeros, or cuts, to 256 entries.
     void SetEncodingTable(std::span<const u16> table);
 
     // The values whose names begin with `prefix`. Read gives false when none of them is stored.
-    [[nodiscard]] bool Read(SettingsKey& key, const OString& prefix);
-    void Write(SettingsKey& key, const OString& prefix) const;
+    [[nodiscard]] bool Read(const SettingsKey& key, const OString& prefix);
+    void Write(const SettingsKey& key, const OString& prefix) const;
 
     FontInfo info{};
     FontType type = FontType::kUnknown;

@@ -69,19 +69,19 @@ public:
     // What passes the filters. Families come in no useful order.
     StringArray GetFamilies();
     // Valid until a filter is set.
-    Array<const FontFace*> GetFaces(const OString& family);
+    Array<const FontFace*> GetFaces(const OString& familyName);
     ByteArray GetCharsets();
 
     // These ignore the filters. The first character set of an unknown face is 0.
-    u8 GetFirstCharset(const OString& face);
+    u8 GetFirstCharset(const OString& faceName);
     bool FaceExists(const LOGFONTW& pattern);
 
 private:
     bool PassesFilters(const FontFace& face) const;
     Array<FontFace> ListFilteredFonts(const OString& faceName);
-    FontFamily& AddToFamily(const FontFace& face);
+    FontFamily& AddToFamily(const OString& name, const FontFace& face);
     StringArray GetFamilyNames() const;
-    ByteArray GetFaceCharsets(const OString& face);
+    ByteArray GetFaceCharsets(const OString& faceName);
 
     UniqueDC dc;
     OString printerName;

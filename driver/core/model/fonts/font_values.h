@@ -34,3 +34,5 @@ using FullEncodingTable = std::array<u16, kEncodingTableSize>;
 // Both pad with zeros, or cut.
 FullEncodingTable ToFullEncodingTable(const WordArray& table);
 WordArray EncodingTableFromBytes(Bytes bytes);
+// Continues a change hash. An empty table adds nothing.
+u32 HashEncodingTable(const WordArray& table, u32 seed);

@@ -38,8 +38,8 @@ struct OptionalFont {
     u32 ComputeHash(u32 seed) const;
     bool Differs(const OptionalFont& other) const { return ComputeHash(0) != other.ComputeHash(0); }
     // The values of the node at the key's base path.
-    void Read(SettingsKey& key);
-    void Write(SettingsKey& key) const;
+    void Read(const SettingsKey& key);
+    void Write(const SettingsKey& key) const;
 
     OString name;
     OString provider;

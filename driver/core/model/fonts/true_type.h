@@ -16,7 +16,7 @@ public:
     u16 GetGlyphIndex(u16 character) const;
 
 private:
-    Buffer<u16> words;  // The subtable, in host order.
+    Buffer<u16> words;  // What follows the header of the subtable, in host order.
     u32 segmentCount = 0;
 };
 
