@@ -59,10 +59,10 @@ struct DplDevModePart {
     i32 noActionStopOffset;
     i32 rewindStopOffset;
 
-    void SetDefaults(PrinterModel& model);
+    void SetDefaults(const PrinterModel& model);
     // Corrects the part for the model and its installed features, and the printer's memory-module and control-code
     // settings in the store.
-    void Validate(PrinterModel& model, const SettingsKey& store);
+    void Validate(const PrinterModel& model, const SettingsKey& store);
 
     // An index out of range reads the first letter, and sets none.
     char GetSpeedLetter(int index) const;
@@ -99,6 +99,10 @@ struct DplDevModePart {
 static_assert(sizeof(DplDevModePart) == 1108 && offsetof(DplDevModePart, startOfPrintBase) == 1068 &&
               offsetof(DplDevModePart, stockFlags) == 1092 && offsetof(DplDevModePart, peelStopOffset) == 1096);
 
+constexpr i32 HundredthsToMicrometres(i64 hundredthsOfInch) {
+    return SaturateToInt(hundredthsOfInch * (Length::kPerInch / Length::kPerMicrometre / 100));
+}
+
 // Null unless the DEVMODE holds a whole DPL part.
 inline DplDevModePart* FindDplDevModePart(DEVMODEW* devMode) {
     return AsPrivateRecord<DplDevModePart>(FindModelPartData(devMode));
@@ -110,6 +114,6 @@ bool IsRibbonSaverInstalled(const DplModelRecord& record, const SettingsKey& sto
 bool IsPresentSensorInstalled(const DplModelRecord& record, const SettingsKey& store);
 
 // Resets "Settings:Control Codes" to the standard set when the model does not offer the stored one.
-void ValidateControlCodeSetting(PrinterModel& model, const SettingsKey& store);
+void ValidateControlCodeSetting(const PrinterModel& model, const SettingsKey& store);
 // Resets a setting that names a memory module to the internal module when the named one cannot store anything.
 void ValidateModuleLetterSetting(const SettingsKey& store, const OString& key, const DplModuleTable& modules);

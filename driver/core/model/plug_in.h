@@ -8,7 +8,12 @@
 class Driver;
 class OPrinterInfo;
 class PrinterModel;
+struct ModelDevModePart;
 
 // Each gives null when memory runs out.
 std::unique_ptr<PrinterModel> CreateDplPrinterModel(const OPrinterInfo& printer);
 std::unique_ptr<Driver> CreateDplDriver();
+
+// The plug-in's part of a DEVMODE: its size with the trailer, and its defaults.
+u16 GetDplDevModePartSize();
+void InitDplDevModePart(ModelDevModePart* part, const PrinterModel& model);

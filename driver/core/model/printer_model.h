@@ -170,7 +170,7 @@ public:
                                      u32 oemCodePage);
 
     // The answer to a DC_ question of DeviceCapabilities; -1 when there is none.
-    i32 GetDeviceCapability(u16 capability, void* output, const DEVMODEW* devMode);
+    i32 GetDeviceCapability(u16 capability, void* output, const DEVMODEW* devMode) const;
 
 private:
     PropertySet& Select(const OString& section) const;

@@ -15,6 +15,10 @@ constexpr u16 kAnsiPublicSize = offsetof(DEVMODEA, dmPanningWidth);
 
 // The public part counts paper sizes in tenths of a millimetre.
 constexpr i32 kMicrometresPerPaperUnit = 100;
+constexpr short ToPaperField(i32 units) { return static_cast<short>(std::clamp<i32>(units, INT16_MIN, INT16_MAX)); }
+
+// The only dmScale that the driver offers.
+constexpr short kFullScale = 100;
 
 // The dmSize + dmDriverExtra bytes; none for null, or for a dmSize that does not cover the header.
 template <typename DevMode>

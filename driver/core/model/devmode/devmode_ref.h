@@ -23,7 +23,7 @@ public:
     // Each lets go of the present DEVMODE. When memory runs out the handle is left empty.
     void Attach(DEVMODEW* wrapped);
     void Allocate();
-    void CreateDefault(PrinterModel& model);
+    void CreateDefault(const PrinterModel& model);
     // Owns a copy of the source's dmSize + dmDriverExtra bytes; empty for null.
     void CreateCopy(const DEVMODEW* source);
 
@@ -35,15 +35,15 @@ public:
     void CopyTo(void* buffer) const;
 
     // These two need a buffer of GetDevModeSize() bytes.
-    void BuildDefault(PrinterModel& model);
+    void BuildDefault(const PrinterModel& model);
     // Takes a stored DEVMODEW. False, and unchanged, when the value is absent, too large or not a whole DEVMODE.
     [[nodiscard]] bool ReadStored(const SettingsKey& store, const OString& key);
     // ImportAnsi of a stored DEVMODEA. False, and unchanged, when the value is absent or not a whole DEVMODE.
     [[nodiscard]] bool ImportStoredAnsi(const SettingsKey& store, const OString& key);
 
-    void Merge(const DEVMODEW* source, PrinterModel& model);
+    void Merge(const DEVMODEW* source, const PrinterModel& model);
     // Brings the public part in line with the model and its stocks.
-    void Normalize(PrinterModel& model);
+    void Normalize(const PrinterModel& model);
     // All settings but the halftone block, unchecked.
     void CopySettings(const DevModeRef& source);
     void ImportAnsi(const DEVMODEA* source);
@@ -92,7 +92,7 @@ private:
 inline bool IsIcmAvailable() { return DevModeRef::HasExtendedFields(); }
 
 // Takes the settings that the source carries, then normalises. Does nothing when either is null.
-void MergeDevModes(DEVMODEW* destination, const DEVMODEW* source, PrinterModel& model);
+void MergeDevModes(DEVMODEW* destination, const DEVMODEW* source, const PrinterModel& model);
 
 // The settings and the model part; names, versions, sizes and the halftone block stay as they are.
 void ImportAnsiDevMode(DEVMODEW* destination, const DEVMODEA* source);

@@ -1,29 +1,18 @@
 // The last private part of a DEVMODE: settings common to all models, the plug-in's own fields, and a trailer.
 #pragma once
 
+#include "core/library/image_dither.h"
 #include "core/library/ostring.h"
 #include "core/model/devmode/devmode_layout.h"
 
 class PrinterModel;
 
-// The parameter set of the dithering engine.
-struct DitherSettings {
-    enum Method : i16 { kThreshold, kOrderedMatrix, kHalftone, kScreen, kErrorDiffusion, kModelMethod };
-    enum Flag : u32 { kMirror = 0x01, kFlip = 0x02, kInvert = 0x04, kAllowAdvancedOption = 0x10 };
+// The parameters of the dithering engine, as a DEVMODE keeps them.
+struct DitherSettings : DitherParameters {
+    // A flag beside the engine's: the advanced option stays available with the last method.
+    static constexpr u32 kAllowAdvancedOption = 0x10;
     // Brightness, contrast and the colour offsets lie within plus and minus this.
     static constexpr i16 kMaxAdjustment = 100;
-
-    i16 method;
-    i16 brightness;
-    i16 contrast;
-    i16 redOffset;
-    i16 greenOffset;
-    i16 blueOffset;
-    i16 matrixSelector;   // kOrderedMatrix: 0, 1, 2 for 2, 4, 8 cells square.
-    i16 patternSelector;  // kHalftone: 0 to 3 for 2, 4, 6, 8 cells square.
-    i16 errorWeightSet;   // 0 Floyd-Steinberg, 1 Jarvis.
-    i16 screenIndex;
-    u32 flags;
 
     void SetDefaults();
     void Validate();
@@ -45,12 +34,12 @@ struct ModelDevModePart {
     i32 advancedLength;  // Micrometres.
     DitherSettings dither;
 
-    void SetDefaults(PrinterModel& model);
-    void Validate(PrinterModel& model);
+    void SetDefaults(const PrinterModel& model);
+    void Validate(const PrinterModel& model);
 
     bool HasFlag(Flag flag) const { return flags & flag; }
     void SetFlag(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
-    bool UsesDitherMethod5() const { return dither.method == DitherSettings::kModelMethod; }
+    bool UsesDitherMethod5() const { return dither.method == DitherMethod::kDiffusionAlias; }
 
     // A slot out of range reads as empty and takes nothing.
     OString GetUserCommand(int slot) const;

@@ -26,6 +26,7 @@ class FormItem : public NamedListNode<FormItem> {
 public:
     // The paper id of a stock that is not offered to Windows. A user form has DMPAPER_USER, and stocks follow it.
     static constexpr u16 kNotListed = 0;
+    static constexpr wchar_t kEntryLabel[] = L"Form ";
 
     const FormData& GetData() const { return data; }
     FormData& GetData() { return data; }
@@ -51,8 +52,8 @@ public:
     void MakeDefaultUserForm();
 
     [[nodiscard]] bool Read(const SettingsKey& store, const OString& prefix);
-    [[nodiscard]] bool Write(SettingsKey& store, const OString& prefix) const;
-    static void DeleteEntry(SettingsKey& store, const OString& prefix);
+    [[nodiscard]] bool Write(const SettingsKey& store, const OString& prefix) const;
+    static void DeleteEntry(const SettingsKey& store, const OString& prefix);
     // The prefix of the values of stored form `number`.
     static OString MakeKey(u32 number);
 

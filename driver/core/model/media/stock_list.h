@@ -10,13 +10,13 @@ class PrinterModel;
 class StockList : public NamedItemList<FormItem> {
 public:
     StockList() = default;
-    explicit StockList(PrinterModel* printerModel) { Reset(printerModel); }
+    explicit StockList(const PrinterModel* printerModel) { Reset(printerModel); }
 
     // Binds the model, which must outlive the list, and leaves only the default user form.
-    void Reset(PrinterModel* printerModel);
-    void Load(PrinterModel* printerModel);
+    void Reset(const PrinterModel* printerModel);
+    void Load(const PrinterModel* printerModel);
     // True when there was a change and it is now stored.
-    bool Save(PrinterModel* printerModel);
+    bool Save(const PrinterModel* printerModel);
 
     // Puts the user forms first and the stocks in name order, and hands out the paper ids anew. Of two items of one
     // name it deletes one, which can be the one that was just added: find that again by its name.
@@ -32,11 +32,11 @@ public:
 
     // Each gives the number of stocks written or read. Reading adds to the list.
     int WriteText(OutputStream& out) const;
-    int ReadText(OFile& file, PrinterModel* printerModel);
+    int ReadText(OFile& file, const PrinterModel* printerModel);
     int ReadLegacyFile(OFile& file);
 
 private:
     bool FitsModel(const FormItem& item) const;
 
-    PrinterModel* model = nullptr;
+    const PrinterModel* model = nullptr;
 };

@@ -1,0 +1,19 @@
+// The bodies of the entry points that answer questions about DEVMODEs without a user interface. Where the spooler
+// passes no printer handle, the printer is taken by its name.
+#pragma once
+
+#include "core/printer/driver_interface.h"
+
+// Caches the driver's default DEVMODE; saving the settings puts the working DEVMODE in its place.
+constexpr wchar_t kInitialDevModeKey[] = L"DATA:Initial DevMode";
+
+// DrvConvertDevMode. On entry *size is the capacity of `out`; on return, the bytes needed or written.
+bool ConvertDevMode(const wchar_t* printerName, const DEVMODEW* in, DEVMODEW* out, LONG* size, DWORD mode);
+
+// DrvDeviceCapabilities.
+i32 QueryDeviceCapability(HANDLE printer, const wchar_t* printerName, u16 capability, void* output,
+                          const DEVMODEW* devMode);
+
+// DrvDocumentPropertySheets without a sheet: gives the size of a DEVMODE when none is asked for, else 1, or 0 for
+// failure.
+i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header);

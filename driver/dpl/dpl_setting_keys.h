@@ -1,0 +1,16 @@
+// The printer's settings that more than one part of the plug-in reads.
+#pragma once
+
+// Flags.
+constexpr wchar_t kInstalledCutterKey[] = L"Settings:Installed Cutter";
+constexpr wchar_t kInstalledRibbonSaverKey[] = L"Settings:Installed Ribbon Saver";
+constexpr wchar_t kInstalledPresentSensorKey[] = L"Settings:Installed Present Sensor";
+
+// 0 for the standard set, else the number of an alternate set.
+constexpr wchar_t kControlCodesKey[] = L"Settings:Control Codes";
+
+// Each holds the letter of a memory module.
+constexpr wchar_t kCachingLocationKey[] = L"Settings:Caching Location";
+constexpr wchar_t kNonCachingLocationKey[] = L"Settings:Non-Caching Location";
+// The module that every printer has.
+constexpr char kInternalModule = 'C';
