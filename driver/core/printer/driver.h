@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/library/handles.h"
+#include "core/model/plug_in.h"
 #include "core/printer/actions.h"
 #include "core/printer/monitor_client.h"
 #include "core/printer/printer_storage.h"
@@ -212,9 +213,6 @@ private:
     bool aboutDefaultAllowed = true;
     bool noSync = false;
 };
-
-// The plug-in's factory.
-std::unique_ptr<Driver> CreateDplDriver();
 
 // `printer` stays the caller's and must outlive the Driver. `flags` are the caller's DM_ bits (devModeIn counts with
 // DM_IN_BUFFER) and kOpenForPrinterFolder. After false the Driver can only be destroyed.

@@ -80,6 +80,8 @@ static_assert(sizeof(GlyphHeader) == 16);
 
 // Gives the result of ExtEscape; 0 without a device context.
 int SendEscape(HDC dc, EscapeCode code, Bytes input = {}, MutableBytes output = {});
+// Sends the two as one input. Below 0 when memory runs out.
+int SendEscapeWithHeader(HDC dc, EscapeCode code, Bytes header, Bytes data);
 // Sends the bytes behind their 16-bit length. Below 0 when they do not fit.
 int SendCountedEscape(HDC dc, EscapeCode code, Bytes data);
 // Asks for the size of the answer, then for the answer. On failure `answer` is unchanged.

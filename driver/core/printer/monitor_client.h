@@ -4,6 +4,8 @@
 #include "core/library/memory.h"
 #include "core/library/ostring.h"
 
+class PrinterSettingsKey;
+
 // The kinds of port that the monitor reports and that can answer.
 namespace PortType {
 constexpr char kSerial[] = "COM";
@@ -34,7 +36,7 @@ public:
     // Of the last request that reached the monitor.
     u32 GetLastResult() const { return lastResult; }
     DWORD GetLastRequestError() const { return lastError; }
-    // Makes the monitor of a local printer read the network settings again.
+    // Makes the monitor read the network settings again. Does nothing for a remote printer.
     void RequestRestart();
     // Has a monitor older than 7.0.2 show the progress of a query job. True when the query was carried out.
     bool RunQueryWindow(HWND owner, const OString& jobName, u32 jobId) const;
@@ -98,7 +100,7 @@ private:
     enum class Exchange { kSkip, kFail, kRun };
 
     const State& GetState();
-    Exchange PrepareExchange();
+    Exchange PrepareExchange(const PrinterSettingsKey& key);
     u32 RecordResult(u32 result);
 
     OString printerName;

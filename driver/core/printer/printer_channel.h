@@ -77,9 +77,8 @@ private:
     };
 
     PrinterDC& GetPrinterDC();
-    bool Hold(Bytes data);
+    bool GrowBuffer(size_t needed);
     void SendChunked(Bytes data);
-    bool MonitorTakesQueries() const;
     void WriteXpmlTag(bool open);
     void CloseQueryItem();
     std::string BuildQueryRequest() const;
@@ -96,7 +95,7 @@ private:
     OString queryName;
     OString requestId;
     std::vector<QueryItem> items;
-    bool queryIsJob = false;
+    bool queryIsJob = false;  // The monitor is an old one.
     bool itemOpen = false;
     bool xpmlOpen = false;
 };

@@ -19,6 +19,7 @@ public:
 
     // The job id; 0 or less on failure.
     int StartDoc(const OString& documentName);
+    // These, and WriteRawData, only say whether there is a context: a failed job just prints nothing.
     bool StartPage();
     bool EndPage();
     bool EndDoc();
@@ -28,6 +29,8 @@ public:
     bool WriteRawData(Bytes data);
 
 private:
+    bool Call(int(WINAPI* function)(HDC));
+
     Driver& driver;
     UniqueDC dc;
 };

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/library/memory.h"
 #include "core/printer/user_interface.h"
 
 // clang-format off
@@ -16,7 +17,7 @@ public:
     void Attach(PFNCOMPROPSHEET hostCallback, HANDLE hostSheet);
     bool IsAttached() const { return callback != nullptr; }
 
-    // Takes the page over, also on failure.
+    // The page is the host's from then on. Needs an attached host.
     bool InsertPage(HPROPSHEETPAGE page);
     // Learns the handles of the sheet's pages. Call it once all are inserted.
     void FetchPages();
@@ -26,7 +27,7 @@ public:
 private:
     PFNCOMPROPSHEET callback = nullptr;
     HANDLE sheet = nullptr;
-    std::vector<HANDLE> pages;
+    Buffer<HANDLE> pages;
 };
 
 // What the 16-bit bridge and its Driver hand each other.

@@ -1,0 +1,26 @@
+// The texts of the Driver itself.
+#pragma once
+
+// The port check. "%s" is the port's name.
+#define IDS_PORT_DISCONNECTED 524
+#define IDS_NO_MONITOR_NT 526
+#define IDS_NO_MONITOR_REMOTE 527
+#define IDS_PORT_NOT_BIDIRECTIONAL 528
+#define IDS_PORT_PARALLEL_HINT 529
+#define IDS_NO_MONITOR_9X 530
+#define IDS_PORT_TYPE_NOT_SUPPORTED 531
+
+// What the actions open
+#define IDS_DRIVER_SETTINGS_TITLE 1341
+#define IDS_PRINT_FILE 2317
+#define IDS_FILTER_PRINT_FILES 2337
+#define IDS_STATUS_MONITORING_TITLE 2471
+
+// The built-in presets
+#define IDS_PRESET_CURRENT 4102
+#define IDS_PRESET_DEFAULTS 4103
+#define IDS_PRESET_CURRENT_DESCRIPTION 4104
+#define IDS_PRESET_DEFAULTS_DESCRIPTION 4105
+
+// Font checks
+#define IDS_INVALID_FONT_ID 4454

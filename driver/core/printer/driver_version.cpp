@@ -1,0 +1,26 @@
+#include "core/library/platform.h"
+#include "core/printer/copyright.h"
+#include "core/printer/driver_parts.h"
+
+OString Driver::GetVersionText(const OString& key) const {
+    if (!parts->version) parts->version.emplace(GetModulePath());
+    return parts->version->GetString(key);
+}
+
+OString Driver::GetProductVersion() const { return GetVersionText("ProductVersion"); }
+
+OString Driver::GetProductTag() const { return GetVersionText("Product Tag"); }
+
+OString Driver::GetBuildDate() const { return GetVersionText("Build Date"); }
+
+OString Driver::GetScmBranch() const { return GetVersionText("SCM Branch"); }
+
+OString Driver::GetScmRevision() const { return GetVersionText("SCM Revision"); }
+
+OString Driver::GetCopyright() const {
+    return FormatCopyright(GetVersionText("LegalCopyright"), GetUiResources().GetCodePage());
+}
+
+int Driver::GetCopyrightFirstYear() const { return ParseCopyrightYears(GetCopyright()).first; }
+
+int Driver::GetCopyrightLastYear() const { return ParseCopyrightYears(GetCopyright()).last; }
