@@ -27,7 +27,8 @@ void WritePrintHeadTest(DplCommandStream& stream) {
 constexpr CommandAction kCommandActions[] = {
     {Action::kCut, kActionAvailable, WriteCut},
     {Action::kFormFeed, kActionAvailable, [](DplCommandStream& stream) { stream.WriteStxF(); }},
-    {Action::kResetPrinter, kActionAvailable | kActionRestricted, [](DplCommandStream& stream) { stream.WriteSohHash(); }},
+    {Action::kResetPrinter, kActionAvailable | kActionRestricted,
+     [](DplCommandStream& stream) { stream.WriteSohHash(); }},
     {Action::kPrintConfiguration, kActionAvailable, [](DplCommandStream& stream) { stream.WriteStxZ(); }},
     {Action::kPrintHeadTest, kActionAvailable, WritePrintHeadTest},
 };
@@ -77,8 +78,10 @@ int DplDriver::AddPropertyPages(u32 pageFlags) {
 }
 
 void DplDriver::ExecuteAction(const ActionCaller& caller, Action action) {
-    // This also corrects a stored control-code set that the model lacks.
-    if (DplDevModePart* part = FindDplDevModePart(GetDevMode())) part->Validate(GetModel(), GetModel().GetSettingsKey());
+    // Validating also corrects a stored control-code set that the model lacks.
+    DplDevModePart* part = FindDplDevModePart(GetDevMode());
+    if (part && HasModelCode(GetDevMode(), GetModel().GetModelCode()))
+        part->Validate(GetModel(), GetModel().GetSettingsKey());
     ReloadControlCodes();
 
     if (const CommandAction* command = FindCommandAction(action)) {

@@ -142,7 +142,8 @@ bool DplDriver::ValidateUserFont(FontCheckRecord& font) {
     OString id = Trimmed(font.id);
     switch (font.type) {
         case FontType::kTrueType:
-            if (id.GetLength() != kTrueTypeIdLength || !ConsistsOf(id, kIdAlphabet)) return refuse(IDS_DPL_SCALABLE_ID_RULE);
+            if (id.GetLength() != kTrueTypeIdLength || !ConsistsOf(id, kIdAlphabet))
+                return refuse(IDS_DPL_SCALABLE_ID_RULE);
             break;
         case FontType::kBitmap:
             if (!NormalizeUserBitmapId(id)) return refuse(IDS_DPL_BITMAP_ID_RULE);

@@ -7,7 +7,6 @@
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings.h"
 #include "resources/action_ids.h"
-#include "resources/common_ids.h"
 #include "resources/driver_ids.h"
 
 using UserInterface::GetFontPage;

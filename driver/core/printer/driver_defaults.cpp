@@ -70,7 +70,8 @@ void Driver::ExportDefaultPreset(OutputStream& out) {
 
 bool Driver::ImportDefaultPreset(OFile& file) {
     bool applied = false;
-    for (const TaggedBlock& block : ReadTaggedBlocks(file, kPresetTag, {model->GetModelName(), model->GetModelCode()})) {
+    for (const TaggedBlock& block :
+         ReadTaggedBlocks(file, kPresetTag, {model->GetModelName(), model->GetModelCode()})) {
         PresetItem preset;
         if (!ReadDefaultPreset(block, *model, preset)) continue;
         DevModeRef(GetDevMode()).CopySettings(preset.GetDevMode());

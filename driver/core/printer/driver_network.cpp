@@ -43,7 +43,8 @@ PortMessage DescribePortFault(Driver& driver, DWORD fault) {
         case kErrorPortDisconnected: return {withPortName(IDS_PORT_DISCONNECTED), true};
         case kErrorPortTypeNotSupported: return {withPortName(IDS_PORT_TYPE_NOT_SUPPORTED), false};
         case kErrorNoMonitorConnection:
-            if (driver.GetModel().GetSettingsKey().IsRemote()) return {driver.LoadUiString(IDS_NO_MONITOR_REMOTE), true};
+            if (driver.GetModel().GetSettingsKey().IsRemote())
+                return {driver.LoadUiString(IDS_NO_MONITOR_REMOTE), true};
             return {driver.LoadUiString(IsNtPlatform() ? IDS_NO_MONITOR_NT : IDS_NO_MONITOR_9X), false};
         default: {
             OString text = withPortName(IDS_PORT_NOT_BIDIRECTIONAL);

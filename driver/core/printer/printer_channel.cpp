@@ -135,7 +135,9 @@ int PrinterChannel::Escape(EscapeCode code, Bytes input, MutableBytes output) {
     return GetPrinterDC().Escape(code, input, output);
 }
 
-int PrinterChannel::SendFontCommand(const FontInfo& record) { return Escape(EscapeCode::kFontCommand, AsBytes(record)); }
+int PrinterChannel::SendFontCommand(const FontInfo& record) {
+    return Escape(EscapeCode::kFontCommand, AsBytes(record));
+}
 
 int PrinterChannel::SendRawData(Bytes chunk) {
     return SendCountedEscape(GetDeviceContext(), EscapeCode::kFontData, chunk);

@@ -73,9 +73,8 @@ bool PrinterChannel::RunMonitorQuery(const OString& name, u32 jobId, HWND owner)
 }
 
 bool PrinterChannel::GetXpmlResponse(const OString& name, ByteBuffer& response) {
-    const OString request = queryIsJob
-                                ? "<query action='get' value='response' name='" + ToId(name) + "' />"
-                                : "<request query='" + requestId + "' id='" + ToId(name) + "' get='response' />";
+    const OString request = queryIsJob ? "<query action='get' value='response' name='" + ToId(name) + "' />"
+                                       : "<request query='" + requestId + "' id='" + ToId(name) + "' get='response' />";
     ByteBuffer answer;
     if (!driver->GetMonitor().SendXpmlRequest(Utf8(request).c_str(), answer) || answer.empty()) return false;
     response = std::move(answer);

@@ -69,6 +69,11 @@ static_assert(sizeof(DevModeTrailer) == 8);
 
 // Null for a DEVMODE of another driver.
 const DevModeTrailer* FindDevModeTrailer(const DEVMODEW* devMode);
+// Whether the DEVMODE was made for the model of that three-byte code.
+inline bool HasModelCode(const DEVMODEW* devMode, const char* modelCode) {
+    const DevModeTrailer* trailer = FindDevModeTrailer(devMode);
+    return trailer && MemCompare(trailer->modelCode, modelCode, sizeof trailer->modelCode) == 0;
+}
 // The bytes of the model part up to its trailer; none when there is no such part.
 MutableBytes FindModelPartData(DEVMODEW* devMode);
 // Null unless the DEVMODE holds the whole common start.

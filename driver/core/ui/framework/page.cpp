@@ -6,11 +6,7 @@
 namespace {
 
 ModelDevModePart* FindPartOfModel(const DevModeRef& devMode, const PrinterModel& model) {
-    const DevModeTrailer* trailer = FindDevModeTrailer(devMode.Get());
-    if (!trailer || MemCompare(trailer->modelCode, model.GetModelCode(), sizeof trailer->modelCode) != 0) {
-        return nullptr;
-    }
-    return devMode.GetModelPart();
+    return HasModelCode(devMode.Get(), model.GetModelCode()) ? devMode.GetModelPart() : nullptr;
 }
 
 }  // namespace
