@@ -86,7 +86,6 @@ private:
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-    void Detach();
 
     HWND window = nullptr;
     UControlHost* owner = nullptr;

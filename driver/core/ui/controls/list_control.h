@@ -1,6 +1,7 @@
 // What list boxes, combo boxes and list views have in common.
 #pragma once
 
+#include <algorithm>
 #include <type_traits>
 
 #include "core/ui/controls/control.h"
@@ -39,6 +40,13 @@ public:
     void MarkSelectionDirty() { needsSelection = true; }
     bool NeedsFill() const { return needsFill; }
     bool NeedsSelection() const { return needsSelection; }
+
+protected:
+    // For messages that answer an index: -1 for every failure, and without a window.
+    template <typename LParam = LPARAM>
+    int SendForIndex(UINT message, int wParam = 0, LParam lParam = 0) const {
+        return IsAttached() ? std::max(static_cast<int>(Send(message, wParam, lParam)), -1) : -1;
+    }
 
 private:
     bool needsFill = false;

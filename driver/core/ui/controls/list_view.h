@@ -81,7 +81,6 @@ public:
     UImageList CreateDragImage(int item, POINT* origin) const;
 
 private:
-    int SendForIndex(UINT message, int wParam, const void* record) const;
     int FindSelectedAfter(int item) const;
     ItemData ReadItemData(int item) const;
     int InsertText(int item, const OString& text);

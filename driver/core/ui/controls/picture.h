@@ -6,7 +6,7 @@
 // A static control that shows a bitmap, an icon or a cursor.
 class UPicture : public UControl {
 public:
-    ~UPicture() override;
+    ~UPicture() override { DestroyImage(); }
 
     // `imageKind` is IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR. The image stays the caller's.
     void SetImage(HANDLE newImage, int imageKind);
@@ -16,9 +16,7 @@ public:
     bool SetBitmapFile(Bytes file);
 
 private:
-    void DestroyImage(HANDLE handle) const;
+    void DestroyImage();
 
-    HANDLE image = nullptr;
-    bool owned = false;
-    int kind = IMAGE_BITMAP;
+    UniqueBitmap ownedBitmap;  // The only images that the wrapper makes itself are those of files.
 };

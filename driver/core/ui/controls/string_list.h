@@ -65,7 +65,6 @@ protected:
     explicit UStringList(const Messages& controlMessages) : messages(controlMessages) {}
 
 private:
-    int SendForIndex(UINT message, int index, const wchar_t* text = nullptr) const;
     ItemData ReadItemData(int index) const;
     bool SelectFound(int index);
 
