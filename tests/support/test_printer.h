@@ -9,7 +9,7 @@ struct TestPrinterOptions {
     OString driverName = "Test Driver";
     // Three letters of model code and two of manufacturer code, which select the archives.
     OString dataFile = "ABCXY.DAT";
-    // "\\\\host\\share" makes a remote printer.
+    // A port \\host\share makes a remote printer.
     OString port = "FILE:";
     DWORD attributes = 0;
     OString shareName;

@@ -8,6 +8,8 @@
 #include "core/settings/key_syntax.h"
 #include "core/settings/reg_text.h"
 
+struct RegistryValue;
+
 // Holds no handle and no cache: every call opens its node anew. Nothing tells a missing value from a failure.
 // Getters compare the stored size, never the stored type.
 class SettingsKey {
@@ -92,4 +94,20 @@ public:
 
     // What keys without a root are relative to.
     OString basePath;
+
+private:
+    struct Address {
+        OString nodePath;  // Expanded.
+        OString name;
+    };
+    std::optional<Address> Resolve(const OString& key) const;
+    // The expanded path of the node that a whole key names.
+    std::optional<OString> ResolveNode(const OString& nodeKey) const;
+    UniqueKey OpenAsNode(const Address& address) const;
+    std::optional<RegistryValue> ReadValue(const OString& key) const;
+    bool WriteValue(const OString& key, u32 type, Bytes data) const;
+
+    using NameLister = StringArray (*)(HKEY);
+    i32 ListNames(const std::optional<OString>& nodePath, NameLister list, StringArray& names) const;
+    i32 FindNames(const OString& pattern, NameLister list, StringArray& names) const;
 };

@@ -14,14 +14,17 @@ enum AccessLevel : i32 {
     kAccessAdministrator = 3,
 };
 
-// The groups of a security token. An unreadable token has none.
-class TokenGroups : NonCopyable {
+// S-1-5-32-rid.
+UniqueSid MakeBuiltinAliasSid(u32 rid);
+
+// The groups of a security token; an unreadable token has none. (Windows has taken the name TokenGroups.)
+class TokenGroupList : NonCopyable {
 public:
-    TokenGroups();  // Of this process.
-    explicit TokenGroups(HANDLE token) { Read(token); }
+    TokenGroupList();  // Of this process.
+    explicit TokenGroupList(HANDLE token) { Read(token); }
 
     std::span<const SID_AND_ATTRIBUTES> GetGroups() const;
-    // Whether the token holds S-1-5-32-rid, and holds it enabled.
+    // A group that is disabled, or counts only for denying access, is not held.
     bool HasBuiltinAlias(u32 rid) const;
     AccessLevel GetAccessLevel() const;
 
