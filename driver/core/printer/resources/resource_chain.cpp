@@ -22,6 +22,11 @@ OString ReadTextOfBlock(Bytes block, u32 index) {
 
 }  // namespace
 
+Bytes GetModuleResource(HMODULE module, const wchar_t* type, const wchar_t* name) {
+    const HRSRC resource = FindResourceW(module, name, type);
+    return resource ? AsBytes(LockResource(LoadResource(module, resource)), SizeofResource(module, resource)) : Bytes();
+}
+
 ResourceModule::~ResourceModule() {
     module.Reset();
     OFile::Delete(path);
@@ -30,9 +35,7 @@ ResourceModule::~ResourceModule() {
 Bytes ResourceModule::GetResourceData(const wchar_t* type, const wchar_t* name) {
     // As data: the file lies in the temporary directory, and no code in it may run.
     if (!module) module.Reset(LoadLibraryExW(path.GetWide(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-    const HRSRC resource = module ? FindResourceW(module.Get(), name, type) : nullptr;
-    if (!resource) return {};
-    return AsBytes(LockResource(LoadResource(module.Get(), resource)), SizeofResource(module.Get(), resource));
+    return module ? GetModuleResource(module.Get(), type, name) : Bytes();
 }
 
 Bytes ResourceChain::FindResourceData(const wchar_t* type, const wchar_t* name) {

@@ -7,10 +7,12 @@
 #include "core/library/memory.h"
 #include "core/library/string_map.h"
 
+// Empty when absent. `type` and `name` are texts or MAKEINTRESOURCEW numbers.
+Bytes GetModuleResource(HMODULE module, const wchar_t* type, const wchar_t* name);
+
 class ResourceProvider : NonCopyable {
 public:
     virtual ~ResourceProvider() = default;
-    // Empty when absent. `type` and `name` are texts or MAKEINTRESOURCEW numbers.
     virtual Bytes GetResourceData(const wchar_t* type, const wchar_t* name) = 0;
 };
 
