@@ -7,10 +7,8 @@
 u32 MulDivRoundUnsigned(u32 a, u32 b, u32 c);
 i32 MulDivRound(i32 a, i32 b, i32 c);
 i32 DivRound(i32 a, i32 b);
-// `low` wins when it exceeds `high`.
-constexpr i32 Clamp(i32 value, i32 low, i32 high) {
-    return value < low || high < low ? low : value < high ? value : high;
-}
+// Gives `low` for a value below it, even when `low` exceeds `high`.
+constexpr i32 Clamp(i32 value, i32 low, i32 high) { return value < low ? low : value < high ? value : high; }
 constexpr i32 SaturateToInt(i64 value) {
     return static_cast<i32>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
 }
