@@ -115,7 +115,8 @@ TEST_F(UtilityExports, EveryDitherMethodGivesItsPixels) {
             ImageDither block = {.xOffset = 1, .yOffset = 2};
             block.SetPalette(DWordArray{RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0)});
             block.SetColorMode(DitherColorMode{mode}, mode % 2);
-            block.SetParameters({.method = method, .matrix = selector, .pattern = selector, .weightSet = selector, .screen = selector});
+            block.SetParameters(
+                {.method = method, .matrix = selector, .pattern = selector, .weightSet = selector, .screen = selector});
             EXPECT_EQ(CRC32(Dithered(block, Gradient(), 16)), checksums[mode])
                 << "method " << int(method) << ", selector " << selector << ", mode " << mode;
         }
@@ -143,7 +144,8 @@ TEST_F(UtilityExports, DitherAdjustsMirrorsAndSmooths) {
 TEST_F(UtilityExports, DitherClampsWildValues) {
     for (const DitherMethod method : {DitherMethod::kMatrix, DitherMethod::kPattern, DitherMethod::kScreen}) {
         const ImageDither highest = {.parameters = {.method = method, .matrix = 2, .pattern = 3, .screen = 19}};
-        ImageDither wild = {.xOffset = -7, .parameters = {.method = method, .matrix = 999, .pattern = 999, .screen = 999}};
+        ImageDither wild = {.xOffset = -7,
+                            .parameters = {.method = method, .matrix = 999, .pattern = 999, .screen = 999}};
         EXPECT_EQ(Dithered(wild, Gradient(), 16), Dithered(highest, Gradient(), 16));
 
         wild.colorMode = DitherColorMode::kPalette;
@@ -165,11 +167,20 @@ TEST_F(UtilityExports, StretchReadsEveryDepth) {
     for (const auto& [depth, hex] : cases) {
         const GuardedBuffer bits(HexBytes(hex));
         const BITMAPINFOHEADER header = {.biBitCount = depth};
-        const ImageStretchBlock block = {.header = &header, .colorTable = colors, .bits = bits.data(), .width = 2, .height = 2,
-                                         .stride = i16(bits.size() / 2), .destWidth = 3, .destHeight = 3, .destStride = 9};
+        const ImageStretchBlock block = {.header = &header,
+                                         .colorTable = colors,
+                                         .bits = bits.data(),
+                                         .width = 2,
+                                         .height = 2,
+                                         .stride = i16(bits.size() / 2),
+                                         .destWidth = 3,
+                                         .destHeight = 3,
+                                         .destStride = 9};
         const GuardedBuffer output(27);
         library.Call("X16_ImageStretch_Stretch", &block, output.data());
-        EXPECT_EQ(ByteBuffer(Bytes(output)), HexBytes("FF0000 FF0000 0000FF  0000FF 0000FF FF0000  0000FF 0000FF FF0000")) << depth;
+        EXPECT_EQ(ByteBuffer(Bytes(output)),
+                  HexBytes("FF0000 FF0000 0000FF  0000FF 0000FF FF0000  0000FF 0000FF FF0000"))
+            << depth;
     }
 }
 

@@ -3,19 +3,32 @@
 #include "support/test_support.h"
 
 TEST(Length, Parses) {
-    const std::pair<const char*, i32> cases[] = {
-        {"4 in", 1016000},   {" 4.000Inches ", 1016000}, {"101.6 mm", 1016000}, {"1.9 mils", 254},
-        {"12 pt", 42333},    {"12.000 points", 42333},   {"1.23456 mm", 12340}, {"1.23456 cm", 123450},
-        {"-0.5 mm", -5000},  {"5 furlongs", 0},          {"mm", 0},             {"5", 0},
-        {"9000 in", INT32_MAX}, {"-99999999999.9 pt", INT32_MIN}};
+    const std::pair<const char*, i32> cases[] = {{"4 in", 1016000},
+                                                 {" 4.000Inches ", 1016000},
+                                                 {"101.6 mm", 1016000},
+                                                 {"1.9 mils", 254},
+                                                 {"12 pt", 42333},
+                                                 {"12.000 points", 42333},
+                                                 {"1.23456 mm", 12340},
+                                                 {"1.23456 cm", 123450},
+                                                 {"-0.5 mm", -5000},
+                                                 {"5 furlongs", 0},
+                                                 {"mm", 0},
+                                                 {"5", 0},
+                                                 {"9000 in", INT32_MAX},
+                                                 {"-99999999999.9 pt", INT32_MIN}};
     for (const auto& [text, count] : cases) EXPECT_EQ(Length::FromText(text).GetCount(), count) << text;
 }
 
 TEST(Length, Formats) {
-    const std::tuple<i32, const char*, const char*> cases[] = {
-        {1016000, "0.2 in", "4.00 in"}, {-5000, "0.2 mm", "-0.50 mm"}, {12700, ".1 in", ".1 in"},
-        {42333, "0.0 pt", "12 pt"},     {0, ".0 cm", "0 cm"},          {INT32_MAX, "0.9 mm", "214748.364700 mm"},
-        {1, "0.2", ""},                 {1, "0.2 yards", ""}};
+    const std::tuple<i32, const char*, const char*> cases[] = {{1016000, "0.2 in", "4.00 in"},
+                                                               {-5000, "0.2 mm", "-0.50 mm"},
+                                                               {12700, ".1 in", ".1 in"},
+                                                               {42333, "0.0 pt", "12 pt"},
+                                                               {0, ".0 cm", "0 cm"},
+                                                               {INT32_MAX, "0.9 mm", "214748.364700 mm"},
+                                                               {1, "0.2", ""},
+                                                               {1, "0.2 yards", ""}};
     for (const auto& [count, pattern, text] : cases) EXPECT_EQ(Length::FromCount(count).Format(pattern), text);
 }
 

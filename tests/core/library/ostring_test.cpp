@@ -72,8 +72,10 @@ TEST(OString, NarrowTextOrdersAsSignedBytes) {
 
 TEST(OString, Wildcards) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"a.txt", "*.txt", true}, {"a.TXT", "*.txt", false}, {"abc", "a?c", true},      {"ac", "a?c", false},
-        {"a", "a**", true},       {"", "", true},            {"a", "", false},          {"abab", "*ab", true},
+        {"a.txt", "*.txt", true}, {"a.TXT", "*.txt", false},
+        {"abc", "a?c", true},     {"ac", "a?c", false},
+        {"a", "a**", true},       {"", "", true},
+        {"a", "", false},         {"abab", "*ab", true},
         {"a", "a*?", false},      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "*a*a*a*a*a*a*a*a*a*a*a*a*b", false}};
     for (const auto& [text, pattern, matches] : cases) EXPECT_EQ(OString(text).Matches(pattern), matches) << pattern;
 }
@@ -88,8 +90,8 @@ TEST(OString, Numbers) {
 }
 
 TEST(OString, SuffixesAndAppendedCharactersKeepWideText) {
-    const std::pair<OString, OString> cases[] = {{"Name", "Name 2"}, {"Name ", "Name 2"}, {"Copy007", "Copy8"},
-                                                 {"", "2"},          {L"\x0416 9", L"\x0416 10"}};
+    const std::pair<OString, OString> cases[] = {
+        {"Name", "Name 2"}, {"Name ", "Name 2"}, {"Copy007", "Copy8"}, {"", "2"}, {L"\x0416 9", L"\x0416 10"}};
     for (auto [name, next] : cases) {
         name.IncrementSuffix(true);
         EXPECT_EQ(name, next);

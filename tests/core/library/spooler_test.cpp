@@ -22,11 +22,13 @@ TEST(SpoolerShims, AnswerAsTheWideCallsDo) {
     }
     EXPECT_EQ(First<Printer>(shim).Attributes, First<Printer>(real).Attributes);
 
-    ASSERT_TRUE(QueryBuffer(real, [&](auto... rest) { return Spooler::GetPrinterDriverW(handle, nullptr, 6, rest...); }));
+    ASSERT_TRUE(
+        QueryBuffer(real, [&](auto... rest) { return Spooler::GetPrinterDriverW(handle, nullptr, 6, rest...); }));
     using Driver = DRIVER_INFO_6W;
     for (const DWORD level : {2, 3, 6}) {
         shim.Clear();
-        ASSERT_TRUE(QueryBuffer(shim, [&](auto... rest) { return ShimGetPrinterDriverW(handle, nullptr, level, rest...); }));
+        ASSERT_TRUE(
+            QueryBuffer(shim, [&](auto... rest) { return ShimGetPrinterDriverW(handle, nullptr, level, rest...); }));
         EXPECT_STREQ(First<DRIVER_INFO_2W>(shim).pName, First<Driver>(real).pName);
         EXPECT_STREQ(First<DRIVER_INFO_2W>(shim).pDataFile, First<Driver>(real).pDataFile);
     }
