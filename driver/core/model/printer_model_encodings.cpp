@@ -11,6 +11,7 @@ constexpr u32 kCodePageOemLatin1 = 850;
 constexpr u32 kCodePageThai = 874;
 constexpr u32 kFirstWindowsCodePage = 1250;
 constexpr u32 kLastWindowsCodePage = 1258;
+constexpr u32 kDoubleByteAnsiCodePages[] = {932, 936, 949, 950};
 
 // The order of the encodings that are neither preferred nor this system's own.
 enum class EncodingGroup { kAnsi, kUtf16, kDoubleByte, kOtherCodePage, kNamed };
@@ -21,7 +22,7 @@ EncodingGroup GetGroup(const OString& name) {
     if (codePage == kCodePageThai || (codePage >= kFirstWindowsCodePage && codePage <= kLastWindowsCodePage)) {
         return EncodingGroup::kAnsi;
     }
-    if (IsDbcsCodePage(codePage)) return EncodingGroup::kDoubleByte;
+    if (std::ranges::count(kDoubleByteAnsiCodePages, codePage)) return EncodingGroup::kDoubleByte;
     return codePage ? EncodingGroup::kOtherCodePage : EncodingGroup::kNamed;
 }
 
