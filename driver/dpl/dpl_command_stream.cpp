@@ -2,6 +2,7 @@
 
 #include "core/settings/printer_settings_key.h"
 #include "dpl/dpl_printer_model.h"
+#include "dpl/dpl_setting_keys.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr u16 kLineBreakCrOnly = 1;
 
 void DplCommandStream::ApplyControlCodes(const PrinterModel& model, const PrinterSettingsKey& settings) {
     const size_t setCount = DplPrinterModel::From(model).GetRecord().isArgoxKind ? kArgoxSetCount : std::size(kSets);
-    const u16 number = settings.GetWord("Settings:Control Codes", 0);
+    const u16 number = settings.GetWord(kControlCodesKey, 0);
     const ControlCodeSet& set = kSets[number < setCount ? number : 0];
     const char* lineBreak = settings.GetWord("Settings:Line Break", 0) == kLineBreakCrOnly ? "\r" : "\r\n";
     codes = {set.soh, set.stx, set.lineEnd ? set.lineEnd : lineBreak};

@@ -2,12 +2,12 @@
 #include "core/model/text_helpers.h"
 #include "dpl/dpl_driver.h"
 #include "dpl/dpl_printer_model.h"
+#include "dpl/dpl_setting_keys.h"
 #include "resources/dpl/dpl_driver_ids.h"
 #include "resources/driver_ids.h"
 
 namespace {
 
-constexpr char kInternalModule = 'C';
 constexpr u32 kCacheKilobytes = 8192;
 constexpr CacheModuleInfo::Range kCacheNumbers{0, 999};
 

@@ -1,23 +1,19 @@
-#include "core/library/base64.h"
 #include "core/library/platform.h"
 #include "core/model/devmode/devmode_ref.h"
-#include "core/model/media/preset_item.h"
-#include "core/model/printer_model.h"
+#include "core/model/media/preset_list.h"
+#include "core/model/model_blocks.h"
+#include "core/printer/devmode_queries.h"
 #include "core/printer/driver.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings_key.h"
-#include "core/settings/tagged_block.h"
 
 namespace {
 
-constexpr char kNtDefaultKey[] = "DATA:Initial DevMode";
 // In the ANSI form, for the 16-bit driver.
 constexpr char k9xDefaultKey[] = "DATA:Default DevMode";
 constexpr WORD kAnsiSpecVersion = 0x0400;
 
 constexpr char kPresetTag[] = "preset";
-constexpr char kDefaultAttribute[] = "default";
-constexpr char kDataField[] = "Data";
 
 // Empty when memory runs out.
 ByteBuffer ToAnsiDevMode(const DEVMODEW* devMode, const OString& printerName) {
@@ -36,19 +32,12 @@ ByteBuffer ToAnsiDevMode(const DEVMODEW* devMode, const OString& printerName) {
     return bytes;
 }
 
-bool ReadDefaultPreset(const TaggedBlock& block, PrinterModel& model, PresetItem& preset) {
-    if (!block.GetAttribute(kDefaultAttribute).EqualsNoCase("true")) return false;
-    const std::optional<OString> text = block.FindField(kDataField);
-    ByteBuffer blob;
-    return text && DecodeBlobText(*text, blob) && preset.SetDevModeFromBlob(blob, &model);
-}
-
 }  // namespace
 
 bool Driver::ReadDefaultDevMode() {
     const PrinterSettingsKey& store = model->GetSettingsKey();
     DevModeRef working(GetDevMode());
-    if (IsNtPlatform() && working.ReadStored(store, kNtDefaultKey)) return true;
+    if (IsNtPlatform() && working.ReadStored(store, kInitialDevModeKey)) return true;
     working.BuildDefault(*model);
     return !IsNtPlatform() && working.ImportStoredAnsi(store, k9xDefaultKey);
 }
@@ -56,7 +45,7 @@ bool Driver::ReadDefaultDevMode() {
 void Driver::WriteDefaultDevMode() {
     const PrinterSettingsKey& store = model->GetSettingsKey();
     if (IsNtPlatform()) {
-        store.SetBinary(kNtDefaultKey, GetDevModeBytes(GetDevMode()));
+        store.SetBinary(kInitialDevModeKey, GetDevModeBytes(GetDevMode()));
     } else if (const ByteBuffer ansi = ToAnsiDevMode(GetDevMode(), printerName); !ansi.empty()) {
         store.SetBinary(k9xDefaultKey, ansi);
     }
@@ -65,16 +54,15 @@ void Driver::WriteDefaultDevMode() {
 void Driver::ExportDefaultPreset(OutputStream& out) {
     PresetItem preset;
     preset.SetDevMode(GetDevMode());
-    TaggedBlockWriter(out, kPresetTag, kDefaultAttribute, "true").WriteBlob(kDataField, preset.ToBlob());
+    TaggedBlockWriter(out, kPresetTag, "default", "true").WriteBlob("Data", preset.ToBlob());
 }
 
 bool Driver::ImportDefaultPreset(OFile& file) {
     bool applied = false;
-    for (const TaggedBlock& block :
-         ReadTaggedBlocks(file, kPresetTag, {model->GetModelName(), model->GetModelCode()})) {
-        PresetItem preset;
-        if (!ReadDefaultPreset(block, *model, preset)) continue;
-        DevModeRef(GetDevMode()).CopySettings(preset.GetDevMode());
+    for (const TaggedBlock& block : ReadModelBlocks(file, kPresetTag, *model)) {
+        const auto preset = IsDefaultPresetBlock(block) ? ParsePresetBlock(block, model.get()) : nullptr;
+        if (!preset) continue;
+        DevModeRef(GetDevMode()).CopySettings(preset->GetDevMode());
         if (IsNtPlatform()) OPrinterInfo(printerHandle).SetDevMode(GetDevMode());
         applied = true;
     }

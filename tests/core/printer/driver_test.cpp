@@ -12,12 +12,6 @@ namespace {
 
 DevModeRef Working(const TestDriver& driver) { return DevModeRef(driver->GetDevMode()); }
 
-DevModeRef CopyOfWorking(const TestDriver& driver) {
-    DevModeRef copy;
-    copy.CreateCopy(driver->GetDevMode());
-    return copy;
-}
-
 std::unique_ptr<PresetItem> MakePreset(const TestDriver& driver, const char* name) {
     auto preset = std::make_unique<PresetItem>();
     preset->SetDevMode(driver->GetDevMode());
@@ -110,7 +104,8 @@ TEST(DriverLists, WhatOneDriverSavesAnotherLoads) {
     writer->SetPresetList(presets);
     StockList stocks = writer->GetStockList();
     auto stock = std::make_unique<FormItem>();
-@@STOCK@@
+    stock->SetName("Crate");
+    stock->SetData({.width = 50000, .length = 30000});
     stocks.Append(std::move(stock));
     stocks.Normalize();
     writer->SetStockList(stocks);
@@ -178,7 +173,6 @@ TEST(DefaultDevMode, Windows9xStoresTheAnsiForm) {
 TEST(DefaultPreset, AppliesOnlyAWholeBlockThatIsMeantForThisPrinter) {
     TestDriver driver;
     const TempDirectory directory;
-    const DevModeRef original = CopyOfWorking(driver);
     Working(driver).SetOrientation(3);
     {
         OFile file(directory.PathOf("exported"), OFile::kWrite | OFile::kCreate);
@@ -199,7 +193,7 @@ TEST(DefaultPreset, AppliesOnlyAWholeBlockThatIsMeantForThisPrinter) {
         {exported, true},
     };
     for (const auto& [text, applies] : cases) {
-        original.CopyTo(driver->GetDevMode());
+        Working(driver).SetOrientation(0);
         OFile file(directory.Write("imported", text), OFile::kRead);
         EXPECT_EQ(driver->ImportDefaultPreset(file), applies) << text;
         EXPECT_EQ(Working(driver).GetOrientation(), applies ? 3 : 0) << text;
