@@ -86,11 +86,13 @@ const DplModelRecord& DplPrinterModel::GetRecord() const {
 }
 
 DplModuleTable DplPrinterModel::GetModuleTable() const {
-    DplModuleTable defaults;
-    std::ranges::transform(GetRecord().modules, defaults.begin(), [](const DplModuleOffer& offer) {
+    DplModuleTable table;
+    std::ranges::transform(GetRecord().modules, table.begin(), [](const DplModuleOffer& offer) {
         return DplModuleSetting{.kind = offer.defaultKind, .size = offer.defaultSize};
     });
-    return GetSettingsKey().GetRecord<DplModuleTable>(kDplModuleInfoKey).value_or(defaults);
+    // A short value leaves the remaining modules at their defaults.
+    GetSettingsKey().GetBinary(kDplModuleInfoKey, &table, sizeof table);
+    return table;
 }
 
 bool DplPrinterModel::IsDatamaxXL() const { return GetModelName().EqualsNoCase("Datamax XL"); }

@@ -77,11 +77,13 @@ TEST(DplFonts, SuggestedIds) {
         FontType type;
         const char *previous, *next;
     } cases[] = {
-        {kTrueType, "", "S50"},        {kTrueType, "S59", "S5A"},       {kTrueType, "S5Z", "S5a"},
-        {kTrueType, "S5x", "S5y"},     {kTrueType, "S5y", ""},          {kTrueType, "S5z", ""},
-        {kTrueType, "S5", ""},         {kBitmap, "", "800,801"},        {kBitmap, "800,801", "802,803"},
-        {kBitmap, "800,802", "804,805"}, {kBitmap, "896,897", "898,899"}, {kBitmap, "800,898", ""},
-        {kBitmap, "800,800", ""},      {kOther, "X", "X"},
+        {kTrueType, "", "S50"},          {kTrueType, "S59", "S5A"},
+        {kTrueType, "S5Z", "S5a"},       {kTrueType, "S5x", "S5y"},
+        {kTrueType, "S5y", ""},          {kTrueType, "S5z", ""},
+        {kTrueType, "S5", ""},           {kBitmap, "", "800,801"},
+        {kBitmap, "800,801", "802,803"}, {kBitmap, "800,802", "804,805"},
+        {kBitmap, "896,897", "898,899"}, {kBitmap, "800,898", ""},
+        {kBitmap, "800,800", ""},        {kOther, "X", "X"},
     };
     TestDriver driver;
     for (const auto& test : cases) {
@@ -97,11 +99,20 @@ TEST(DplFonts, UserCheckNormalisesOrExplains) {
         const char* id;
         const char* accepted = nullptr;
     } cases[] = {
-        {kTrueType, " a1Z ", "a1Z"}, {kTrueType, "S5"},         {kTrueType, "S500"},
-        {kTrueType, "S-0"},          {kBitmap, "7,12", "007,012"}, {kBitmap, " 5 ", "005,005"},
-        {kBitmap, "0123,899", "123,899"}, {kBitmap, "900"},     {kBitmap, "4294967297"},
-        {kBitmap, ""},               {kBitmap, "5,"},           {kBitmap, "1,2,3"},
-        {kBitmap, "1, 2"},           {kOther, " ? ", " ? "},
+        {kTrueType, " a1Z ", "a1Z"},
+        {kTrueType, "S5"},
+        {kTrueType, "S500"},
+        {kTrueType, "S-0"},
+        {kBitmap, "7,12", "007,012"},
+        {kBitmap, " 5 ", "005,005"},
+        {kBitmap, "0123,899", "123,899"},
+        {kBitmap, "900"},
+        {kBitmap, "4294967297"},
+        {kBitmap, ""},
+        {kBitmap, "5,"},
+        {kBitmap, "1,2,3"},
+        {kBitmap, "1, 2"},
+        {kOther, " ? ", " ? "},
     };
     TestDriver driver;
     for (const auto& test : cases) {
