@@ -6,13 +6,16 @@
 
 namespace {
 
+int buttonToPress = 0;
+
+void CALLBACK PressButton(HWND, UINT, UINT_PTR, DWORD) {
+    if (const HWND dialog = FindWindowW(WC_DIALOG, nullptr)) PostMessageW(dialog, WM_COMMAND, buttonToPress, 0);
+}
+
 // Runs the dialog and presses a button as soon as it takes messages.
 int RunAndPress(FolderBrowser& browser, int button) {
-    static int pressed;
-    pressed = button;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (const HWND dialog = FindWindowW(MAKEINTATOM(32770), nullptr)) PostMessageW(dialog, WM_COMMAND, pressed, 0);
-    });
+    buttonToPress = button;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, PressButton);
     const ScopeExit stop([timer] { KillTimer(nullptr, timer); });
     return browser.Run(nullptr);
 }
