@@ -3,7 +3,7 @@
 #include "core/library/base64.h"
 #include "core/library/numbers.h"
 #include "core/model/fonts/font_values.h"
-#include "core/model/printer_model.h"
+#include "core/model/model_blocks.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void FontBlockWriter::WriteEncodingTable(const WordArray& table) {
 }
 
 Array<TaggedBlock> ReadFontBlocks(OFile& file, const PrinterModel& model, const OString& kindWord) {
-    Array<TaggedBlock> blocks = ReadTaggedBlocks(file, kFontTag, {model.GetModelName(), model.GetModelCode()});
+    Array<TaggedBlock> blocks = ReadModelBlocks(file, kFontTag, model);
     blocks.RemoveIf([&](const TaggedBlock& block) { return block.GetAttribute(kKindAttribute) != kindWord; });
     return blocks;
 }
