@@ -5,8 +5,8 @@
 
 // The numbers are stored in data fonts.
 enum class Symbology : u16 {
-    kCode39FullAscii,
     kCode39,
+    kCode39FullAscii,
     kCode93,
     kCode128,
     kCodabar,

@@ -14,9 +14,9 @@ constexpr const char* kNames[] = {
     "Composite",  "Planet",   "CPCode", "Vericode",      "Telepen",        "MicroQRCode"};
 static_assert(std::size(kNames) == kSymbologyCount);
 
-constexpr Symbology kWithRatio[] = {kCode39FullAscii, kCode93, kCodabar, kInterleaved2Of5, kMsi, kCode11};
-constexpr Symbology kWithCheckDigitDisplay[] = {kCode39FullAscii, kCode93, kInterleaved2Of5, kMsi, kUpcA, kUpcE,
-                                                kEan13,           kEan8,   kCode11};
+constexpr Symbology kWithRatio[] = {kCode39, kCode93, kCodabar, kInterleaved2Of5, kMsi, kCode11};
+constexpr Symbology kWithCheckDigitDisplay[] = {kCode39, kCode93, kInterleaved2Of5, kMsi, kUpcA, kUpcE,
+                                                kEan13,  kEan8,   kCode11};
 constexpr Symbology kWithoutHumanReadable[] = {kCodeOne, kPdf417,    kDataMatrix, kMaxiCode, kQrCode,     kMicroPdf417,
                                                kAztec,   kAztecMesa, kCpCode,     kVericode, kMicroQrCode};
 
@@ -112,8 +112,8 @@ void BarCodeCapabilityReader::ReadHumanReadableFont() {
 
 u32 BarCodeCapabilityReader::ReadFamilyOptions() {
     switch (id) {
-        case kCode39FullAscii:
-        case kCode39: return ReadCode39();
+        case kCode39:
+        case kCode39FullAscii: return ReadCode39();
         case kCode93: return Unless("FullASCII", Code93Option::kNoFullAscii);
         case kCode128: return ReadCode128();
         case kCodabar: return ReadCodabar();
@@ -145,8 +145,8 @@ u32 BarCodeCapabilityReader::ReadFamilyHumanReadableFlags() {
     constexpr u32 kFull = kSplitDigits | kFullSplitDigits;
     constexpr u32 kSmall = kSplitDigits | kSmallSplitDigits;
     switch (id) {
-        case kCode39FullAscii:
-        case kCode39: return Listed("HR.Translation", {{"On", kTranslationOn}, {"Off", kTranslationOff}});
+        case kCode39:
+        case kCode39FullAscii: return Listed("HR.Translation", {{"On", kTranslationOn}, {"Off", kTranslationOff}});
         case kUpcA: return Listed("SplitDigit", {{"Full", kFull}, {"Small", kSmall}, {"None", kUnsplitDigits}});
         case kUpcE: return Listed("SplitDigit", {{"Full", kFull}, {"Small", kSmall}}) | kSplitDigits;
         case kEan13: return kFull;

@@ -90,7 +90,7 @@ bool AllowsLevelAndSize(const BarCodeCapability& row, const DataMatrixWords& wor
 }  // namespace
 
 BarCodeDataFont::BarCodeDataFont() : DataFont(DataFontKind::kOneDimensional) {
-    Reset(Symbology{});
+    Reset(kCode39);
     SetModuleWidth(kDefaultModuleWidth);
     SetHumanReadable(HumanReadable::kBelow);
 }
@@ -250,15 +250,15 @@ bool IsBarRatioAllowed(u32 narrow, u32 wide, u32 options) {
 
 std::span<const Symbology> ListBarCodeSymbologies() {
     static constexpr Symbology kOffered[] = {
-        kAustralianPost, kAztec,         kAztecMesa,   kCodeOne,
-        kCode11,         kCode16K,       Symbology{0}, Symbology{1},
-        kCode49,         kCode93,        kCode128,     kCodabar,
-        kComposite,      kDataMatrix,    kEan8,        kEan13,
-        kSupplemental2,  kSupplemental5, kFim,         kInterleaved2Of5,
-        kJapanPost,      kKix,           kMaxiCode,    kMicroPdf417,
-        kMicroQrCode,    kMsi,           kPdf417,      kQrCode,
-        kRoyalMail,      kRss,           kTelepen,     kUpcA,
-        kUpcE,           kPlanet,        kPostnet,     kVericode,
+        kAustralianPost, kAztec,         kAztecMesa, kCodeOne,
+        kCode11,         kCode16K,       kCode39,    kCode39FullAscii,
+        kCode49,         kCode93,        kCode128,   kCodabar,
+        kComposite,      kDataMatrix,    kEan8,      kEan13,
+        kSupplemental2,  kSupplemental5, kFim,       kInterleaved2Of5,
+        kJapanPost,      kKix,           kMaxiCode,  kMicroPdf417,
+        kMicroQrCode,    kMsi,           kPdf417,    kQrCode,
+        kRoyalMail,      kRss,           kTelepen,   kUpcA,
+        kUpcE,           kPlanet,        kPostnet,   kVericode,
     };
     return kOffered;
 }

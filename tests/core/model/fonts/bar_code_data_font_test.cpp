@@ -12,8 +12,17 @@ ByteBuffer BlockOf(const DataFont& font) { return ByteBuffer(Bytes(font.Pack()).
 TEST(BarCodeDataFont, NewFontPacksToTheStoredLayout) {
     BarCodeDataFont font;
     font.SetName(" \"AB\"\t");
-    EXPECT_EQ(font.Pack(), WordsAt(168, {{0, 400}, {10, 0x3000}, {12, 0x4241}, {44, 1}, {48, 300}, {72, 96},
-                                         {72 + 28, 20}, {72 + 34, 5}, {72 + 50, 1}, {72 + 52, 1}, {72 + 72, 1},
+    EXPECT_EQ(font.Pack(), WordsAt(168, {{0, 400},
+                                         {10, 0x3000},
+                                         {12, 0x4241},
+                                         {44, 1},
+                                         {48, 300},
+                                         {72, 96},
+                                         {72 + 28, 20},
+                                         {72 + 34, 5},
+                                         {72 + 50, 1},
+                                         {72 + 52, 1},
+                                         {72 + 72, 1},
                                          {72 + 74, 1}}));
 
     font.SetName(std::string(40, 'x').c_str());
@@ -45,7 +54,10 @@ TEST(BarCodeDataFont, TwoDimensionalSymbologiesStartAfresh) {
         {29, {{44, 10}}},
         {31, {{44, 8}, {48, 3}}},
         {32, {{44, 26}, {48, 3}}},
-        {14, {}}, {30, {}}, {34, {}}, {35, {}},
+        {14, {}},
+        {30, {}},
+        {34, {}},
+        {35, {}},
     };
     BarCodeDataFont font;
     font.SetCommonOption(3);
@@ -59,8 +71,9 @@ TEST(BarCodeDataFont, TwoDimensionalSymbologiesStartAfresh) {
     }
 
     font.SetSymbology(kCodablock);
-    EXPECT_EQ(BlockOf(font), WordsAt(96, {{0, 96}, {28, 20}, {32, 27}, {34, 6}, {46, 3}, {50, 1}, {52, 1}, {54, 1},
-                                          {72, 1}, {74, 1}}));
+    EXPECT_EQ(
+        BlockOf(font),
+        WordsAt(96, {{0, 96}, {28, 20}, {32, 27}, {34, 6}, {46, 3}, {50, 1}, {52, 1}, {54, 1}, {72, 1}, {74, 1}}));
 }
 
 TEST(BarCodeDataFont, OneDimensionalSymbologiesKeepEachOthersWords) {

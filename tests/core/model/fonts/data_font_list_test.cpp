@@ -131,7 +131,7 @@ TEST_F(DataFonts, ImportDropsWhatDoesNotFit) {
     ASSERT_EQ(Import(list, &DataFontList::ReadBarCodeText, text), 1);
     ASSERT_EQ(Import(list, &DataFontList::ReadRfidText, text), 1);
     EXPECT_EQ(NamesOf(list), "Other size|Huge block");
-    EXPECT_EQ(list[0]->AsBarCode()->GetSymbology(), Symbology{0});
+    EXPECT_EQ(list[0]->AsBarCode()->GetSymbology(), Symbology::kCode39);
     EXPECT_EQ(list[1]->Pack(), Tag("Huge block")->Pack());
 }
 

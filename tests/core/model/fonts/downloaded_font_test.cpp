@@ -5,9 +5,18 @@
 namespace {
 
 DownloadedFont TrueTypeFont() {
-    DownloadedFont font{.info = {.cellHeight = 40, .characterHeight = 34, .averageWidth = 17, .maximumWidth = 50,
-                                 .ascent = 31, .descent = 9, .internalLeading = 6, .location = 'G'},
-                        .type = FontType::kTrueType, .faceName = "Serif", .weight = 700, .italic = true,
+    DownloadedFont font{.info = {.cellHeight = 40,
+                                 .characterHeight = 34,
+                                 .averageWidth = 17,
+                                 .maximumWidth = 50,
+                                 .ascent = 31,
+                                 .descent = 9,
+                                 .internalLeading = 6,
+                                 .location = 'G'},
+                        .type = FontType::kTrueType,
+                        .faceName = "Serif",
+                        .weight = 700,
+                        .italic = true,
                         .charset = GREEK_CHARSET};
     font.SetFullName("Serif Bold Italic");
     font.SetFileId("50");
@@ -117,11 +126,13 @@ TEST_F(DownloadedFonts, TextRoundTrip) {
 
 TEST_F(DownloadedFonts, ImportTakesHandWrittenAndOverlongValues) {
     ASSERT_EQ(Import(list, &DownloadedFontList::ReadText,
-                     Block("Downloaded", "Type=Speedo\nWeight=300\nItalic=true\nCharset=204\nScaleFactor=87.5 %\n"
-                                         "TextMetric=" + Blob(ByteBuffer(59)) + "\nFileID=" + std::string(99, 'x') + "\n")),
+                     Block("Downloaded",
+                           "Type=Speedo\nWeight=300\nItalic=true\nCharset=204\nScaleFactor=87.5 %\n"
+                           "TextMetric=" +
+                               Blob(ByteBuffer(59)) + "\nFileID=" + std::string(99, 'x') + "\n")),
               1);
-    DownloadedFont expected{.type = FontType::kSpeedo, .weight = 300, .italic = true, .charset = 204,
-                            .scaleFactor = 0xE000};
+    DownloadedFont expected{
+        .type = FontType::kSpeedo, .weight = 300, .italic = true, .charset = 204, .scaleFactor = 0xE000};
     expected.SetFileId(std::string(63, 'x').c_str());
     ExpectSame(*list[0], expected);
 }

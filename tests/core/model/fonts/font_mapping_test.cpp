@@ -6,10 +6,18 @@ namespace {
 
 struct FontMappings : testing::Test, FontPrinter {
     FontMappings() {
-        list.Add(FontMapping{.sourceName = "Wide", .targetName = "Font 2", .kind = FontMapping::Kind::kAlias,
-                             .horizontalRatio = 1.5, .enumerationMethod = 1, .nominalWidth = 0.875});
-        list.Add(FontMapping{.sourceName = "Arial", .targetName = "Font 9", .verticalRatio = 2, .weight = 700,
-                             .italic = true, .fullName = "Arial Bold Italic"});
+        list.Add(FontMapping{.sourceName = "Wide",
+                             .targetName = "Font 2",
+                             .kind = FontMapping::Kind::kAlias,
+                             .horizontalRatio = 1.5,
+                             .enumerationMethod = 1,
+                             .nominalWidth = 0.875});
+        list.Add(FontMapping{.sourceName = "Arial",
+                             .targetName = "Font 9",
+                             .verticalRatio = 2,
+                             .weight = 700,
+                             .italic = true,
+                             .fullName = "Arial Bold Italic"});
     }
 
     FontMappingList list;

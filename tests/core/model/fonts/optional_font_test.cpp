@@ -10,9 +10,18 @@ OptionalFont PredefinedFont() {
 }
 
 OptionalFont BitmapFont() {
-    OptionalFont font{.name = "Mine", .provider = "User", .category = OptionalFont::Category::kCustom,
-                      .description = "For shelves", .characterSet = "Greek", .fileName = "MINE.FNT", .fontId = "51",
-                      .codePage = 1253, .sourceCodePage = 737, .screenFont = "Courier", .italic = true, .weight = 700,
+    OptionalFont font{.name = "Mine",
+                      .provider = "User",
+                      .category = OptionalFont::Category::kCustom,
+                      .description = "For shelves",
+                      .characterSet = "Greek",
+                      .fileName = "MINE.FNT",
+                      .fontId = "51",
+                      .codePage = 1253,
+                      .sourceCodePage = 737,
+                      .screenFont = "Courier",
+                      .italic = true,
+                      .weight = 700,
                       .encodingTable = TableOf({0, 0x391})};
     font.SetTypeFromName("BITMAP");
     font.SetBaseSize(10.5);
@@ -70,8 +79,8 @@ TEST_F(OptionalFonts, SavesOnlyChanges) {
 
 TEST_F(OptionalFonts, EveryNameSurvivesTheStore) {
     const OString longName(std::string(300, 'x').c_str());
-    const StringArray names{"a/b", "a\\b", "a_b~1", "50%25", "a::b", "", "Same", "SAME", L"\u00E4", L"\u00C4", "*",
-                            "[PORT]", longName};
+    const StringArray names{"a/b",  "a\\b",    "a_b~1",   "50%25", "a::b",   "",      "Same",
+                            "SAME", L"\u00E4", L"\u00C4", "*",     "[PORT]", longName};
     for (const OString& name : names) list.Add(OptionalFont{.name = name});
     list.Save(model);
 

@@ -14,8 +14,8 @@ struct RfidPrinter : private CustomModel, FontPrinter {
 
 RfidDataFont StoredFont(u16 tagType, u16 startBlock, u16 segment, u16 subType = 65535) {
     RfidDataFont font;
-    EXPECT_TRUE(font.Unpack(
-        WordsAt(228, {{44, 3}, {72, 156}, {84, tagType}, {92, startBlock}, {94, segment}, {96, subType}})));
+    EXPECT_TRUE(
+        font.Unpack(WordsAt(228, {{44, 3}, {72, 156}, {84, tagType}, {92, startBlock}, {94, segment}, {96, subType}})));
     return font;
 }
 
@@ -25,8 +25,17 @@ TEST(RfidDataFont, TagTypeBringsItsDefaults) {
     font.SetWriteProtect(true);
     font.SetTypeName("old");
     font.SetTagType(kEpcGen2Class1, printer.model);
-    EXPECT_EQ(font.Pack(), WordsAt(228, {{0, 400}, {10, 0x3000}, {44, 3}, {48, 300}, {52, 2}, {72, 156}, {72 + 14, 2},
-                                         {72 + 16, 1}, {72 + 20, 2}, {72 + 22, 256}, {72 + 24, 65535}}));
+    EXPECT_EQ(font.Pack(), WordsAt(228, {{0, 400},
+                                         {10, 0x3000},
+                                         {44, 3},
+                                         {48, 300},
+                                         {52, 2},
+                                         {72, 156},
+                                         {72 + 14, 2},
+                                         {72 + 16, 1},
+                                         {72 + 20, 2},
+                                         {72 + 22, 256},
+                                         {72 + 24, 65535}}));
 
     font.SetStartBlock(9);
     font.SetTagType(kEpcGen2Class1, printer.model);
@@ -91,7 +100,8 @@ TEST(RfidDataFont, FallsBackToATagTypeThatTheModelHas) {
 
 TEST(RfidDataFont, TypeNameIsReadOnlyWithinAnswerAndField) {
     // Claims 1000 entries. The text of the third lies outside, and that of the second is not terminated.
-    ByteBuffer answer = WordsAt(48, {{8, 1000}, {12, 257}, {16, 48}, {24, 257}, {26, 48}, {28, 50}, {36, 258}, {40, 52}});
+    ByteBuffer answer =
+        WordsAt(48, {{8, 1000}, {12, 257}, {16, 48}, {24, 257}, {26, 48}, {28, 50}, {36, 258}, {40, 52}});
     answer.Append(ToBytes(std::string_view("A\0BC", 4)));
     const GuardedBuffer guarded(answer);
     EXPECT_EQ(ReadRfidSubTypes(guarded)[1].name, "A");
