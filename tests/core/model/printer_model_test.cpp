@@ -1,4 +1,5 @@
 // The model as a whole: finding its data, the printer's overrides, and the caches.
+#include "core/model/database/model_cache.h"
 #include "core/model/database/zip_archive.h"
 #include "core/settings/printer_settings.h"
 #include "support/model_bench.h"
@@ -147,10 +148,17 @@ TEST(PrinterModel, EveryInvalidationTakesEffectAndClearsTheCachedAnswers) {
     StringArray names;
     ASSERT_GT(key.EnumNodes("MODEL:", names), 0);
 
-    // Many of these fall into one tick.
-    for (i32 width = 1; width <= 100; ++width) {
+    // The stored stamp and the cache's take turns at holding the present tick, as after an invalidation just before.
+    for (i32 width = 1; width <= 60; ++width) {
         key.SetDword("Settings:Unprintable Width", width);
+        const u32 now = GetTickCount();
+        if (width % 2) {
+            key.SetDword(kStamp, now);
+        } else {
+            ModelObjectCacheGuard().SetStamp(now);
+        }
         model.InvalidateCache();
+        ASSERT_NE(key.GetDword(kStamp, now), now);
         ASSERT_EQ(model.GetUnprintableWidth(), Length(width));
     }
     EXPECT_EQ(key.EnumNodes("MODEL:", names), 0);
