@@ -26,17 +26,17 @@ protected:
         return names;
     }
 
-    // While it lasts, nothing can be stored under the node: a key below a volatile one has to be volatile too.
-    UniqueKey BlockNodesUnder(const OString& node) const {
+    // Until the node is deleted, no node can be made under it: a key below a volatile one has to be volatile too.
+    void BlockNodesUnder(const OString& node) const {
         OString path = node;
-        store.Delete(node, true);
         store.ExpandAliases(path);
+        store.OpenNode(path, true);  // Its parents must not be volatile.
+        store.Delete(node, true);
         const RegistryLocation location = LocateNode(path);
         UniqueKey key;
         EXPECT_EQ(RegCreateKeyExW(location.root, location.path.GetWide(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
                                   nullptr, key.Put(), nullptr),
                   ERROR_SUCCESS);
-        return key;
     }
 
     const ModelPrinter printer;

@@ -1,0 +1,20 @@
+// The printer-interface exports through which applications get, check and ask about DEVMODEs.
+
+#include "core/printer/devmode_queries.h"
+
+extern "C" {
+
+BOOL WINAPI DrvConvertDevMode(const wchar_t* printerName, const DEVMODEW* in, DEVMODEW* out, LONG* size, DWORD mode) {
+    return ConvertDevMode(printerName, in, out, size, mode);
+}
+
+DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, const wchar_t* deviceName, WORD capability, void* output,
+                                   const DEVMODEW* devMode) {
+    return QueryDeviceCapability(printer, deviceName, capability, output, devMode);
+}
+
+LONG WINAPI DrvDocumentPropertySheets(void* sheetInfo, LPARAM parameter) {
+    return sheetInfo ? -1 : QueryDocumentProperties(reinterpret_cast<DOCUMENTPROPERTYHEADER*>(parameter));
+}
+
+}  // extern "C"
