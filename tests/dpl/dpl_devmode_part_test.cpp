@@ -66,15 +66,24 @@ TEST(DplDevModePart, ChoicesAreStoredAsTheirCodes) {
         void (*set)(Part&);
         u32 words;
     } kCases[] = {
-        {[](Part& p) { p.SetStockOption(true); }, 0x1},       {[](Part& p) { p.SetRibbonSaver(true); }, 0x2},
-        {[](Part& p) { p.SetPresentSensor(true); }, 0x4},     {[](Part& p) { p.SetStockKind(0); }, 12 << 3},
-        {[](Part& p) { p.SetStockKind(1); }, 4 << 3},         {[](Part& p) { p.SetStockKind(2); }, 8 << 3},
-        {[](Part& p) { p.SetStockKind(3); }, 1 << 3},         {[](Part& p) { p.SetStockKind(-1); }, 0},
-        {[](Part& p) { p.SetCutMode(1); }, 3 << 7},           {[](Part& p) { p.SetCutMode(2); }, 2 << 7},
-        {[](Part& p) { p.SetCutMode(3); }, 1 << 7},           {[](Part& p) { p.GetCutMode(); }, 1 << 7},
-        {[](Part& p) { p.SetLevelEnabled(true); }, 1 << 10},  {[](Part& p) { p.SetOptionsChoice(3); }, 3 << 11},
-        {[](Part& p) { p.SetOptionsChoice(5); }, 0},          {[](Part& p) { p.SetSpareChoice(2); }, 2 << 13},
-        {[](Part& p) { p.SetSpareChoice(3); }, 0},            {[](Part& p) { p.SetActionOption(true); }, 1 << 15},
+        {[](Part& p) { p.SetStockOption(true); }, 0x1},
+        {[](Part& p) { p.SetRibbonSaver(true); }, 0x2},
+        {[](Part& p) { p.SetPresentSensor(true); }, 0x4},
+        {[](Part& p) { p.SetStockKind(0); }, 12 << 3},
+        {[](Part& p) { p.SetStockKind(1); }, 4 << 3},
+        {[](Part& p) { p.SetStockKind(2); }, 8 << 3},
+        {[](Part& p) { p.SetStockKind(3); }, 1 << 3},
+        {[](Part& p) { p.SetStockKind(-1); }, 0},
+        {[](Part& p) { p.SetCutMode(1); }, 3 << 7},
+        {[](Part& p) { p.SetCutMode(2); }, 2 << 7},
+        {[](Part& p) { p.SetCutMode(3); }, 1 << 7},
+        {[](Part& p) { p.GetCutMode(); }, 1 << 7},
+        {[](Part& p) { p.SetLevelEnabled(true); }, 1 << 10},
+        {[](Part& p) { p.SetOptionsChoice(3); }, 3 << 11},
+        {[](Part& p) { p.SetOptionsChoice(5); }, 0},
+        {[](Part& p) { p.SetSpareChoice(2); }, 2 << 13},
+        {[](Part& p) { p.SetSpareChoice(3); }, 0},
+        {[](Part& p) { p.SetActionOption(true); }, 1 << 15},
         {[](Part& p) { p.SetPostPrintAction(Action::kPeel); }, 4 << 16},
         {[](Part& p) { p.SetPostPrintAction(Action{5}); }, 0},
         {[](Part& p) { p.SetFeedChoice(2), p.SetFeedChoice(3); }, 2 << 19},
@@ -102,7 +111,7 @@ TEST(DplDevModePart, LengthsAndSpeedsGoByIndex) {
 }
 
 TEST(DplValidation, SpeedsStayWithinTheModelsSteps) {
-    const auto validate = [](Bench& bench, const char (&letters)[5]) {
+    const auto validate = [](Bench& bench, const char(&letters)[5]) {
         std::copy_n(letters, 4, bench.part.speedLetters);
         return OString::FromField(bench.Validate().speedLetters);
     };

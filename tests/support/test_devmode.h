@@ -4,14 +4,11 @@
 #include "core/model/devmode/devmode_ref.h"
 #include "core/model/media/stock_list.h"
 #include "core/model/plug_in.h"
-#include "core/model/printer_model.h"
-#include "core/settings/printer_info.h"
-#include "support/test_models.h"
+#include "support/model_bench.h"
 
 class ModelPrinter : public TestPrinter {
 public:
-    explicit ModelPrinter(const TestPrinterOptions& options)
-        : TestPrinter(options), model(CreateDplPrinterModel(OPrinterInfo(GetHandle()))) {}
+    explicit ModelPrinter(const TestPrinterOptions& options) : TestPrinter(options), model(OpenModel(*this)) {}
     explicit ModelPrinter(const ModelProfile& profile = kIndustrialModel) : ModelPrinter(OptionsFor(profile)) {}
 
     DevModeRef MakeDefault() const;

@@ -1,6 +1,7 @@
 // What an application sees of the built library through the spooler.
 
 #include "core/printer/driver_interface.h"
+#include "support/staged_library.h"
 #include "support/test_models.h"
 
 namespace {
@@ -86,13 +87,14 @@ TEST_F(DocumentSettings, SizesAndVersionsAreTheDriversOwn) {
 }
 
 TEST_F(DocumentSettings, TheDriverDefaultIsExported) {
-    const UniqueModule library(LoadLibraryW(GetStagedLibraryPath().GetWide()));
-    auto* convert = GetFunction<BOOL WINAPI(LPWSTR, DEVMODEW*, DEVMODEW*, LONG*, DWORD)>(library.Get(), "DrvConvertDevMode");
-    ASSERT_NE(convert, nullptr);
+    const StagedLibrary library;
     LONG size = 0;
-    EXPECT_FALSE(convert(name.data(), nullptr, nullptr, &size, CDM_DRIVER_DEFAULT));
+    const auto getDefault = [&](DEVMODEW* out) {
+        return library.Call<BOOL>("DrvConvertDevMode", name.data(), nullptr, out, &size, CDM_DRIVER_DEFAULT);
+    };
+    EXPECT_FALSE(getDefault(nullptr));
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
-    ASSERT_TRUE(convert(name.data(), nullptr, devMode, &size, CDM_DRIVER_DEFAULT));
+    ASSERT_TRUE(getDefault(devMode));
     EXPECT_EQ(ToText(Bytes(buffer).last(8)), "twkdsk\x5C\x04");
 }
 

@@ -33,7 +33,8 @@ TEST(DeviceCapabilities, AnswersFromTheModel) {
         {0, 0, "-1:"},
         {34, 0, "-1:"},
     };
-    for (const auto& test : kCases) EXPECT_EQ(Ask(printer, test.capability, test.outputSize), test.expected) << test.capability;
+    for (const auto& test : kCases)
+        EXPECT_EQ(Ask(printer, test.capability, test.outputSize), test.expected) << test.capability;
     EXPECT_EQ(Ask(printer, DC_BINNAMES, 30), "1:" + ToHex(AsBytes(L"Internal Spool")));
 }
 

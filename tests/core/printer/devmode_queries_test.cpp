@@ -1,5 +1,6 @@
 #include "core/printer/devmode_queries.h"
 
+#include "core/settings/printer_info.h"
 #include "support/test_devmode.h"
 
 namespace {
@@ -31,8 +32,11 @@ TEST_F(DevModeQueries, ConversionRefusesBeforeItWrites) {
         LONG capacity;
         DWORD mode;
         LONG needed;
-    } kCases[] = {{nullptr, 2000, CDM_CONVERT, 1500}, {out, 1499, CDM_DRIVER_DEFAULT, 1500}, {out, -1, CDM_DRIVER_DEFAULT, 1500},
-                  {out, 16, CDM_CONVERT, 1500}, {out, 1467, CDM_CONVERT351, 1468}};
+    } kCases[] = {{nullptr, 2000, CDM_CONVERT, 1500},
+                  {out, 1499, CDM_DRIVER_DEFAULT, 1500},
+                  {out, -1, CDM_DRIVER_DEFAULT, 1500},
+                  {out, 16, CDM_CONVERT, 1500},
+                  {out, 1467, CDM_CONVERT351, 1468}};
     for (const auto& test : kCases) {
         EXPECT_EQ(Convert(defaults.Get(), test.out, test.capacity, test.mode), ERROR_INSUFFICIENT_BUFFER);
         EXPECT_EQ(size, test.needed);

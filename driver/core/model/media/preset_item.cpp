@@ -40,12 +40,13 @@ bool PresetItem::SetDevModeFromBlob(const ByteBuffer& block, const PrinterModel*
         const auto* wide = AsWholeDevMode<DEVMODEW>(reader.GetRest());
         if (!wide) return false;
         settings.Merge(wide, *model);
-    } else {
+    } else if (header->HasDevMode()) {
         const auto* ansi = AsWholeDevMode<DEVMODEA>(reader.GetRest());
-        if (header->HasDevMode() && !ansi) return false;
-        if (header->HasDevMode()) settings.ImportAnsi(ansi);
-        settings.Normalize(*model);
+        if (!ansi) return false;
+        settings.ImportAnsi(ansi);
     }
+    // A merge has normalised already, and each time loads the stocks.
+    if (!header->IsWide()) settings.Normalize(*model);
     if (!settings) return false;
     SetDevMode(settings.Get());
     return true;

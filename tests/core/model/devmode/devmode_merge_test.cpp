@@ -21,8 +21,8 @@ TEST_F(DevModeMerge, FoldsTheOrientationCodes) {
         short code;
         int orientation;
         bool mirror;
-    } kCases[] = {{2, 3, true},   {12, 1, false}, {13, 2, false}, {21, 0, true}, {23, 2, true},
-                  {24, 3, true},  {7, 2, true},   {15, 2, true},  {20, 2, true}, {-11, 2, true}};
+    } kCases[] = {{2, 3, true},  {12, 1, false}, {13, 2, false}, {21, 0, true}, {23, 2, true},
+                  {24, 3, true}, {7, 2, true},   {15, 2, true},  {20, 2, true}, {-11, 2, true}};
     for (const auto& test : kCases) {
         DevModeRef devMode = printer.MakeDefault();
         devMode.GetModelPart()->flags = test.code == 23 ? 0 : ModelDevModePart::kRotated180 | ModelDevModePart::kMirror;

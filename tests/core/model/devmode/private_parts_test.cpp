@@ -24,7 +24,8 @@ protected:
 
 TEST_F(PrivateParts, TheTrailerLocatesTheModelPart) {
     // Below 1024 the size leaves out the user commands.
-    const std::pair<u16, size_t> kDataSizes[] = {{1116, 1108}, {100, 1116}, {1280, 1272}, {1281, 0}, {300, 0}, {1024, 0}};
+    const std::pair<u16, size_t> kDataSizes[] = {{1116, 1108}, {100, 1116}, {1280, 1272},
+                                                 {1281, 0},    {300, 0},    {1024, 0}};
     for (const auto& [stated, found] : kDataSizes) {
         TrailerOf(source).partSize = stated;
         EXPECT_EQ(FindModelPartData(source).size(), found) << stated;

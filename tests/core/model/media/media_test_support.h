@@ -34,8 +34,8 @@ protected:
         store.Delete(node, true);
         const RegistryLocation location = LocateNode(path);
         UniqueKey key;
-        EXPECT_EQ(RegCreateKeyExW(location.root, location.path.GetWide(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
-                                  nullptr, key.Put(), nullptr),
+        EXPECT_EQ(RegCreateKeyExW(location.root, location.path.GetWide(), 0, nullptr, REG_OPTION_VOLATILE,
+                                  KEY_ALL_ACCESS, nullptr, key.Put(), nullptr),
                   ERROR_SUCCESS);
     }
 

@@ -61,7 +61,8 @@ TEST_F(Presets, AreOrderedByRankThenNameAndKeepOneOfAName) {
     EXPECT_EQ(Describe(presets), "Current=0 Base=0 a=0 a 2=2 a 3=3 b=1");
 
     // A renamed preset is traced back by its new name.
-    EXPECT_EQ(presets.GetTail()->GetPrev()->GetDevMode().GetPresetNameCrc(), Make("a 3", 0)->GetDevMode().GetPresetNameCrc());
+    EXPECT_EQ(presets.GetTail()->GetPrev()->GetDevMode().GetPresetNameCrc(),
+              Make("a 3", 0)->GetDevMode().GetPresetNameCrc());
 }
 
 TEST_F(Presets, TheMatchingOneIsFoundByNameThenBySettings) {
@@ -137,8 +138,9 @@ TEST_F(Presets, TextBlocksNeedASoundDevMode) {
     const ByteBuffer wide = Counted("DM32", Oriented(2).GetBytes());
     const ByteBuffer ansi = Counted("DM16", ToAnsiBytes(Oriented(3)));
     const OString text = "<preset>\nName=Kept\n</preset>\n" + block("", "Kept", Bytes(wide).first(wide.size() - 1)) +
-                         block("", "Kept", Bytes(ansi).first(ansi.size() - 1)) + block(" default='TRUE'", "Kept", wide) +
-                         block(" model='Other'", "Kept", wide) + block("", "Replaced", wide) + block("", "Ansi", ansi) +
+                         block("", "Kept", Bytes(ansi).first(ansi.size() - 1)) +
+                         block(" default='TRUE'", "Kept", wide) + block(" model='Other'", "Kept", wide) +
+                         block("", "Replaced", wide) + block("", "Ansi", ansi) +
                          block("", "Unknown", Counted("DN32", Oriented(2).GetBytes()));
     EXPECT_EQ(presets.ReadText(OpenText(text), model), 3);
     EXPECT_EQ(Describe(presets), "Ansi=3 Kept=1 Replaced=2 Unknown=0");

@@ -35,7 +35,8 @@ TEST_F(Stocks, StartWithTheUserFormOfTheModel) {
 
 TEST_F(Stocks, AreNumberedInAnsiOrderAndOversizeOnesAreNotOffered) {
     // In code page 1252 the euro sign sorts before the umlaut, and both ideographs are "?".
-    for (const wchar_t* name : {L"\u00C4", L"b", L"\u4E8C", L"\u20AC", L"\u4E00", L"B"}) stocks.Append(MakeStock(name, kLabel));
+    for (const wchar_t* name : {L"\u00C4", L"b", L"\u4E8C", L"\u20AC", L"\u4E00", L"B"})
+        stocks.Append(MakeStock(name, kLabel));
     stocks.Append(MakeStock("Fits", {.width = 118100, .length = 1, .rightMargin = 10}));
     stocks.Append(MakeStock("Big", {.width = 118100, .length = 1, .rightMargin = 11}));
     stocks.Append(MakeStock("Endless", {.width = 1, .length = INT32_MAX, .topMargin = INT32_MAX}));
@@ -54,9 +55,9 @@ TEST_F(Stocks, OneOfEachNameSurvives) {
     const struct {
         std::vector<u32> flags;
         int survivor;
-    } kCases[] = {{{kEditable, kProtected}, 1},  {{kProtected, kEditable}, 0},
-                  {{kEditable, kEditable}, 1},   {{kProtected, kProtected}, 0},
-                  {{kProtected, FormData::kUserForm}, 1}, {{kProtected, kEditable, kEditable}, 0}};
+    } kCases[] = {
+        {{kEditable, kProtected}, 1},  {{kProtected, kEditable}, 0},           {{kEditable, kEditable}, 1},
+        {{kProtected, kProtected}, 0}, {{kProtected, FormData::kUserForm}, 1}, {{kProtected, kEditable, kEditable}, 0}};
     for (const auto& test : kCases) {
         stocks.DeleteAll();
         for (const u32 flags : test.flags) stocks.Append(MakeStock("b", Label(stocks.GetCount(), flags)));
@@ -143,12 +144,22 @@ TEST_F(Stocks, TravelAsText) {
 TEST_F(Stocks, TextBlocksNeedDataAndAMatchingPrinter) {
     stocks.Append(MakeStock("Kept", kLabel));
     const OString data = DataLine(Label(1));
-    const OString text = "<stock>\nName=Kept\n</stock>\n"
-                         "<stock>\nName=Kept\nData=" + EncodeBlobText(AsBytes(kLabel).first(27)) + "\n</stock>\n"
-                         "<stock model='Other'>\nName=Foreign\n" + data + "</stock>\n"
-                         "<stock driver='ind'>\nName=Locked\nProtected=true\n" + data + "</stock>\n"
-                         "<stock>\nName=Late\n" + data + "Protected=true\n</stock>\n"
-                         "<stock>\nName=Open\n" + data;
+    const OString text =
+        "<stock>\nName=Kept\n</stock>\n"
+        "<stock>\nName=Kept\nData=" +
+        EncodeBlobText(AsBytes(kLabel).first(27)) +
+        "\n</stock>\n"
+        "<stock model='Other'>\nName=Foreign\n" +
+        data +
+        "</stock>\n"
+        "<stock driver='ind'>\nName=Locked\nProtected=true\n" +
+        data +
+        "</stock>\n"
+        "<stock>\nName=Late\n" +
+        data +
+        "Protected=true\n</stock>\n"
+        "<stock>\nName=Open\n" +
+        data;
     EXPECT_EQ(stocks.ReadText(OpenText(text), model), 2);
     ASSERT_EQ(Describe(stocks), "USER=256 Kept=257 Late=258 Locked=259");
     EXPECT_EQ(stocks.FindByName("Kept")->GetData(), kLabel);
@@ -160,7 +171,8 @@ TEST_F(Stocks, TheOlderFileGivesItsWholeRecords) {
     const auto makeFile = [](std::string_view magic, u32 recordSize) {
         ByteBuffer bytes = ToBytes(magic);
         bytes.Append(AsBytes(recordSize));
-        for (const std::string_view name : {std::string_view("Ab\0x", 4), std::string_view("Full"), std::string_view("Cut")}) {
+        for (const std::string_view name :
+             {std::string_view("Ab\0x", 4), std::string_view("Full"), std::string_view("Cut")}) {
             bytes.Append(AsBytes(Label(50000, FormData::kModelFamily)));
             bytes.Append(ToBytes(name));
         }
