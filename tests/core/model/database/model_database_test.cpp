@@ -11,14 +11,16 @@ using enum ModelSectionLevel;
 TestPrinterOptions InstallChain(CustomModel& model, const std::string& modelLink = "Model:First") {
     model.Put("Driver.d", "[" + model.GetDriverName() + "]\nHere=driver\nManufacturer=Maker\nModel=" + modelLink +
                               "\n[Maker]\nHere=maker\n[Local]\nHere=local model\nFont=Font:Fonts");
-    model.Put("Model.d", "[First]\nHere=first model\nFont=Font:Fonts\nBarCode=A\nDrawing=B\nFeatures=C\nMethod=D\n"
-                         "RFID=E\n~CustomData=F\nExtra=G\n"
-                         "[Second]\nHere=second model\nBarCode=B\n"
-                         "[A]\nHere=a\n[B]\nHere=b\n[C]\nHere=c\n[D]\nHere=d\n[E]\nHere=e\n[F]\nHere=f\n[G]\nHere=g");
-    model.Put("Font.d", "[Fonts]\nHere=fonts\nEncodings=Codes\n"
-                        "DefaultFont.Text.Name=A name that is longer than the field\nDefaultFont.Text.Size=12\n"
-                        "DefaultFont.BarCode.Weight=700\n"
-                        "[Codes]\nHere=codes\nSans=850,1252\n[Other]\nHere=other fonts");
+    model.Put("Model.d",
+              "[First]\nHere=first model\nFont=Font:Fonts\nBarCode=A\nDrawing=B\nFeatures=C\nMethod=D\n"
+              "RFID=E\n~CustomData=F\nExtra=G\n"
+              "[Second]\nHere=second model\nBarCode=B\n"
+              "[A]\nHere=a\n[B]\nHere=b\n[C]\nHere=c\n[D]\nHere=d\n[E]\nHere=e\n[F]\nHere=f\n[G]\nHere=g");
+    model.Put("Font.d",
+              "[Fonts]\nHere=fonts\nEncodings=Codes\n"
+              "DefaultFont.Text.Name=A name that is longer than the field\nDefaultFont.Text.Size=12\n"
+              "DefaultFont.BarCode.Weight=700\n"
+              "[Codes]\nHere=codes\nSans=850,1252\n[Other]\nHere=other fonts");
     return model.Install();
 }
 

@@ -171,16 +171,17 @@ TEST(ShippedModels, ACustomModelDiffersOnlyWhereItIsTold) {
 
 // Something of each record, and of the text behind them.
 std::string Summarize(const DplPrinterModel& model) {
-    return testing::PrintToString(std::tuple(
-        model.GetDefaultStockLength().GetCount(), model.GetCompanyName(), model.GetCapabilities().methodFlags,
-        model.HasRfid(), ToText(model.GetCustomData()), model.GetString("Model", "~ControlCodes")));
+    return testing::PrintToString(std::tuple(model.GetDefaultStockLength().GetCount(), model.GetCompanyName(),
+                                             model.GetCapabilities().methodFlags, model.HasRfid(),
+                                             ToText(model.GetCustomData()), model.GetString("Model", "~ControlCodes")));
 }
 
 TEST(ShippedModels, ThreadsOpenThemAtOnce) {
     SKIP_WITHOUT_THREADS();
     std::deque<InstalledModel> models;
     std::vector<std::string> summaries;
-    for (const ModelProfile& profile : kShippedModels) summaries.push_back(Summarize(models.emplace_back(profile).model));
+    for (const ModelProfile& profile : kShippedModels)
+        summaries.push_back(Summarize(models.emplace_back(profile).model));
     // The threads race for the first reading of each archive too.
     DetachLibrary();
     AttachLibrary(GetModuleInstance());
