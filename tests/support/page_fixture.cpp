@@ -1,5 +1,6 @@
 #include "support/page_fixture.h"
 
+#include "core/library/file.h"
 #include "core/printer/resources/ui_resources.h"
 #include "core/ui/framework/page.h"
 
@@ -20,6 +21,12 @@ void PageTest::UsePrinter(const TestPrinterOptions& options) {
     UseUnits(MeasurementSystem::kInches);
 }
 
+void PageTest::UseBilingualPrinter() {
+    ByteBuffer library;
+    ASSERT_TRUE(OFile::ReadAll(GetModuleDirectory() + "\\german_texts.dll", library));
+    UsePrinter(bilingualModel.emplace(kDesktopModel).Put("base-r[deu].dll", ToText(library)).Install());
+}
+
 TestPrinter& PageTest::GetPrinter() {
     if (!printer) UsePrinter(kDesktopModel);
     return *printer;
@@ -36,10 +43,8 @@ void PageTest::UseUnits(MeasurementSystem system) {
 
 Driver& PageTest::GetDriver() {
     if (!driver) {
-        const HANDLE handle = GetPrinter().GetHandle();
-        driver = CreateDplDriver();
+        driver = OpenTestDriver(GetPrinter(), nullptr, kOpenForPrinterFolder);
         driver->GetUiResources().AddModule(std::make_unique<ProgramResources>());
-        EXPECT_TRUE(OpenDriver(*driver, handle, nullptr, kOpenForPrinterFolder));
     }
     return *driver;
 }

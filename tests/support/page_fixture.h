@@ -1,9 +1,8 @@
 // The fixture of the tests of pages and dialogs: a printer, a Driver that is open on it, and a user.
 #pragma once
 
-#include "core/printer/driver.h"
 #include "core/printer/resources/length_format.h"
-#include "support/test_models.h"
+#include "support/test_driver.h"
 #include "support/ui_driver.h"
 
 // The printer and the Driver are made on first use, so a test can choose the model and store settings before.
@@ -15,6 +14,8 @@ protected:
     // In place of the present printer; the desktop model unless this is called.
     void UsePrinter(const TestPrinterOptions& options);
     void UsePrinter(const ModelProfile& model) { UsePrinter(OptionsFor(model)); }
+    // The desktop model with the texts of support/german/ as its language "deu".
+    void UseBilingualPrinter();
     TestPrinter& GetPrinter();
     PrinterSettingsKey GetSettings() { return GetPrinter().GetKey(); }
     // These two count from the next Driver on. Lengths are in inches until they are changed.
@@ -37,6 +38,7 @@ protected:
     UiDriver ui;
 
 private:
+    std::optional<CustomModel> bilingualModel;
     std::optional<TestPrinter> printer;
     std::unique_ptr<Driver> driver;
 };

@@ -19,8 +19,6 @@ int Send(HWND window, UINT message, WPARAM wParam = 0, T lParam = 0) {
     return static_cast<int>(SendMessageW(window, message, wParam, (LPARAM)lParam));
 }
 
-bool IsA(HWND window, const wchar_t* className) { return ReadWindowClass(window).EqualsNoCase(className); }
-
 bool HasStyle(HWND window, LONG style) { return GetWindowLongW(window, GWL_STYLE) & style; }
 
 bool SelectsMany(HWND listBox) { return HasStyle(listBox, LBS_MULTIPLESEL | LBS_EXTENDEDSEL); }
@@ -116,27 +114,28 @@ constexpr ListKind kListKinds[] = {
 
 const ListKind* GetListKind(HWND list) {
     for (const ListKind& kind : kListKinds) {
-        if (IsA(list, kind.className)) return &kind;
+        if (IsOfClass(list, kind.className)) return &kind;
     }
     if (list) ADD_FAILURE() << "The control " << GetDlgCtrlID(list) << " is no list";
     return nullptr;
 }
 
-bool TakesInput(HWND control) {
-    if (IsA(control, WC_STATICW)) return false;
-    return !IsA(control, WC_BUTTONW) || (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX;
-}
+bool TakesInput(HWND control) { return !IsOfClass(control, WC_STATICW) && !IsGroupBox(control); }
 
 }  // namespace
 
-bool IsDialogWindow(HWND window) { return IsA(window, L"#32770"); }
+bool IsOfClass(HWND window, const wchar_t* className) { return ReadWindowClass(window).EqualsNoCase(className); }
+
+bool IsGroupBox(HWND window) {
+    return IsOfClass(window, WC_BUTTONW) && (GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
 
 OString Dialog::GetCaption() const { return ReadWindowText(window); }
 
 OString Dialog::GetMessageText() const {
     OString text;
     for (const HWND control : ListControls(window)) {
-        if (IsA(control, WC_STATICW) && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+        if (IsOfClass(control, WC_STATICW) && (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
             text += ReadWindowText(control);
         }
     }
@@ -231,13 +230,13 @@ HWND Dialog::Reach(int id) const {
         return nullptr;
     }
     // A button takes the focus with the click; a radio button would take the focus alone for a click.
-    if (!IsA(control, WC_BUTTONW) && TakesInput(control) && !HasFocus(id)) SetFocus(control);
+    if (!IsOfClass(control, WC_BUTTONW) && TakesInput(control) && !HasFocus(id)) SetFocus(control);
     return control;
 }
 
 HWND Dialog::ReachText(int id) const {
     const HWND control = Reach(id);
-    const HWND edit = IsA(control, WC_COMBOBOXW) ? FindWindowExW(control, nullptr, WC_EDITW, nullptr) : control;
+    const HWND edit = IsOfClass(control, WC_COMBOBOXW) ? FindWindowExW(control, nullptr, WC_EDITW, nullptr) : control;
     if (!edit || HasStyle(edit, ES_READONLY)) {
         if (control) ADD_FAILURE() << "The user cannot type into the control " << id;
         return nullptr;
@@ -261,11 +260,11 @@ void Dialog::Check(int id, bool checked) {
 
 void Dialog::DoubleClick(int id) {
     const HWND control = Reach(id);
-    if (IsA(control, WC_LISTVIEWW)) {
+    if (IsOfClass(control, WC_LISTVIEWW)) {
         const int row = GetFirstSelectedRow(control);
         SendListViewNotification(control, NM_DBLCLK, row);
         if (row >= 0) SendListViewNotification(control, LVN_ITEMACTIVATE, row);
-    } else if (IsA(control, WC_LISTBOXW)) {
+    } else if (IsOfClass(control, WC_LISTBOXW)) {
         SendCommand(control, LBN_DBLCLK);
     } else {
         SendMouse(control, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
@@ -275,7 +274,7 @@ void Dialog::DoubleClick(int id) {
 
 void Dialog::RightClick(int id) {
     const HWND control = Reach(id);
-    if (IsA(control, WC_LISTVIEWW)) {
+    if (IsOfClass(control, WC_LISTVIEWW)) {
         SendListViewNotification(control, NM_RCLICK, GetFirstSelectedRow(control));
     } else {
         SendMouse(control, {WM_RBUTTONDOWN, WM_RBUTTONUP});
@@ -381,7 +380,7 @@ void Dialog::Dismiss() {
     if (IsOpen() && !IsSheet()) EndDialog(window, IDCANCEL);
 }
 
-bool Dialog::IsSheet() const { return IsA(GetDlgItem(window, kSheetTabsId), WC_TABCONTROLW); }
+bool Dialog::IsSheet() const { return IsOfClass(GetDlgItem(window, kSheetTabsId), WC_TABCONTROLW); }
 
 Texts Dialog::GetPageTitles() const { return GetItems(kSheetTabsId); }
 

@@ -7,7 +7,9 @@
 
 using Texts = std::vector<OString>;
 
-bool IsDialogWindow(HWND window);
+bool IsOfClass(HWND window, const wchar_t* className);
+inline bool IsDialogWindow(HWND window) { return IsOfClass(window, L"#32770"); }
+bool IsGroupBox(HWND window);
 
 // A dialog, a sheet or a message box. Ids are looked for on the current page and in embedded panels too. An action on
 // a control that is missing, hidden or disabled fails the test and does nothing.

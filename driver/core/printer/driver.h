@@ -123,6 +123,8 @@ public:
     bool IsPropertySheetHost() const;
     // Gives the number of pages added.
     virtual int AddPropertyPages(u32 pageFlags);
+    // The page finds this Driver in the record's lParam.
+    PROPSHEETPAGEW MakePageRecord(const DLGTEMPLATE* dialogTemplate, DLGPROC procedure);
     bool AddSheetPage(const PageDefinition& page);
     bool AddAboutPage();
     // Points a set at the manufacturer's section of the model data.

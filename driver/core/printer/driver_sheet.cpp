@@ -49,6 +49,17 @@ int Driver::AddPropertyPages(u32 pageFlags) {
     return count;
 }
 
+PROPSHEETPAGEW Driver::MakePageRecord(const DLGTEMPLATE* dialogTemplate, DLGPROC procedure) {
+    PROPSHEETPAGEW record{};
+    record.dwSize = PROPSHEETPAGEW_V2_SIZE;
+    record.dwFlags = PSP_DLGINDIRECT | PSP_HASHELP;
+    record.hInstance = GetModuleInstance();
+    record.pResource = dialogTemplate;
+    record.pfnDlgProc = procedure;
+    record.lParam = reinterpret_cast<LPARAM>(this);
+    return record;
+}
+
 bool Driver::AddSheetPage(const PageDefinition& page) {
     const DLGTEMPLATE* dialogTemplate = GetUiResources().GetDialogTemplate(page.templateName);
     if (!dialogTemplate || !page.procedure) return false;
@@ -58,13 +69,7 @@ bool Driver::AddSheetPage(const PageDefinition& page) {
     }
     if (!GetSheetHost().IsAttached()) return false;
 
-    PROPSHEETPAGEW record{};
-    record.dwSize = PROPSHEETPAGEW_V2_SIZE;
-    record.dwFlags = PSP_DLGINDIRECT | PSP_HASHELP;
-    record.hInstance = GetModuleInstance();
-    record.pResource = dialogTemplate;
-    record.pfnDlgProc = page.procedure;
-    record.lParam = reinterpret_cast<LPARAM>(this);
+    const PROPSHEETPAGEW record = MakePageRecord(dialogTemplate, page.procedure);
     const HPROPSHEETPAGE handle = parts->activationContext.CreatePropertySheetPage(record);
     return handle && GetSheetHost().InsertPage(handle);
 }

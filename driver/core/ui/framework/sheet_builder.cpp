@@ -9,13 +9,7 @@ void SheetBuilder::AddPage(const OString& templateName, DLGPROC procedure) {
 }
 
 void SheetBuilder::AddPage(const DLGTEMPLATE* dialogTemplate, DLGPROC procedure) {
-    PROPSHEETPAGEW& page = pages.emplace_back();
-    page.dwSize = PROPSHEETPAGEW_V2_SIZE;
-    page.dwFlags = PSP_DLGINDIRECT | PSP_HASHELP;
-    page.hInstance = GetModuleInstance();
-    page.pResource = dialogTemplate;
-    page.pfnDlgProc = procedure;
-    page.lParam = reinterpret_cast<LPARAM>(&driver);
+    pages.push_back(driver.MakePageRecord(dialogTemplate, procedure));
 }
 
 int SheetBuilder::Run(HWND parent) {

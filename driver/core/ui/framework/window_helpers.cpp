@@ -1,9 +1,11 @@
 #include "core/ui/framework/window_helpers.h"
 
+#include "core/library/drawing.h"
+
 namespace {
 
 POINT CenterIn(const RECT& area, SIZE size) {
-    return {area.left + (area.right - area.left - size.cx) / 2, area.top + (area.bottom - area.top - size.cy) / 2};
+    return {area.left + (GetWidth(area) - size.cx) / 2, area.top + (GetHeight(area) - size.cy) / 2};
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ HWND FindVisibleAncestor(HWND window) {
 void CenterWindow(HWND window, HWND reference) {
     RECT bounds;
     if (!GetWindowRect(window, &bounds)) return;
-    const SIZE size{bounds.right - bounds.left, bounds.bottom - bounds.top};
+    const SIZE size{GetWidth(bounds), GetHeight(bounds)};
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 
     POINT corner = CenterIn(screen, size);
