@@ -37,8 +37,8 @@ protected:
     Texts FindFaults(const OString& name) {
         const DLGTEMPLATE* dialogTemplate = GetDriver().GetUiResources().GetDialogTemplate(name);
         if (!dialogTemplate) return {"is damaged"};
-        const HWND parent = CreateWindowW(WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 900, nullptr, nullptr,
-                                          nullptr, nullptr);
+        const HWND parent =
+            CreateWindowW(WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 900, nullptr, nullptr, nullptr, nullptr);
         const ScopeExit destroy([&] { DestroyWindow(parent); });
         const HWND dialog = CreateDialogIndirectW(GetModuleInstance(), dialogTemplate, parent, DoNothing);
         if (!dialog) return {"cannot be created"};

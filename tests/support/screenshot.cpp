@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <set>
+
 #include "core/library/checksum.h"
 #include "core/library/file.h"
 #include "support/test_support.h"
@@ -48,6 +50,8 @@ void SaveScreenshot(HWND window, const OString& name) {
     const OString folder = _wgetenv(L"TW_SCREENSHOTS");
     RECT area;
     if (folder.IsEmpty() || !GetClientRect(window, &area) || IsRectEmpty(&area)) return;
+    static std::set<std::wstring> taken;
+    if (!taken.insert(name.GetWide()).second) return;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
     const SIZE size{area.right, area.bottom};

@@ -175,7 +175,9 @@ void UiDriver::Observe(const CWPRETSTRUCT& message) {
 }
 
 UiDriver::Kind UiDriver::GetKind(HWND window) {
-    const auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<const wchar_t*>(GetWindowLongPtrW(window, DWLP_DLGPROC)), &module);
     if (module == GetModuleHandleW(L"user32.dll")) return Kind::kMessageBox;
     const bool hasFileTypes = module == GetModuleHandleW(L"comdlg32.dll") && GetDlgItem(window, stc2);
     return hasFileTypes ? Kind::kFileDialog : Kind::kDialog;

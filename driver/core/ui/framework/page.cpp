@@ -71,6 +71,10 @@ INT_PTR UPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case PSM_QUERYSIBLINGS: HandleSiblingMessage(wParam, lParam); return FALSE;
         // A dialog's default is to cancel. A property page must outlive the Escape of a multi-line edit.
         case WM_CLOSE: OnClose(); return isPropertyPage;
+        // Left to the dialog manager, which knows the background of a themed page.
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
         case WM_QUERYENDSESSION:
         case WM_NCHITTEST: return FALSE;
         case WM_DESTROY: OnDestroy(); break;

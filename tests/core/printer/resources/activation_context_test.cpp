@@ -27,9 +27,10 @@ TEST(ActivationContext, GoesWithThePagesWhenTheManifestIsInstalled) {
     EXPECT_EQ(CreatePage().dwFlags, PSP_DLGINDIRECT | PSP_USECALLBACK);
 
     const OString manifest = GetSystemFilePath("Tarnwick.Drivers.manifest");
-    ASSERT_TRUE(OFile::WriteAll(manifest, ToBytes("<assembly xmlns='urn:schemas-microsoft-com:asm.v1' manifestVersion='1.0'>"
-                                                  "<assemblyIdentity type='win32' name='Test' version='1.0.0.0'/>"
-                                                  "</assembly>")));
+    ASSERT_TRUE(
+        OFile::WriteAll(manifest, ToBytes("<assembly xmlns='urn:schemas-microsoft-com:asm.v1' manifestVersion='1.0'>"
+                                          "<assemblyIdentity type='win32' name='Test' version='1.0.0.0'/>"
+                                          "</assembly>")));
     const PROPSHEETPAGEW page = CreatePage();
     OFile::Delete(manifest);
     EXPECT_EQ(page.dwFlags, PSP_DLGINDIRECT | PSP_USECALLBACK | PSP_USEFUSIONCONTEXT);

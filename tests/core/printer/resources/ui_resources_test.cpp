@@ -142,7 +142,8 @@ TEST(LengthFormat, FollowsTheLocale) {
         {" - -+,5 x", kCentimetres, 5000},
         {"", kInches, 0},
     };
-    for (const auto& typed : cases) EXPECT_EQ(comma.ParseLength(typed.text, typed.system), typed.micrometres) << typed.text;
+    for (const auto& typed : cases)
+        EXPECT_EQ(comma.ParseLength(typed.text, typed.system), typed.micrometres) << typed.text;
 }
 
 TEST(Languages, FollowTheLocalesAbbreviation) {

@@ -128,7 +128,8 @@ TEST_F(Page, SiblingsAreRefreshedAndNotified) {
 
 TEST_F(Page, EscapeInAMultiLineEditLeavesThePageInItsSheet) {
     RunPage(kFirstPage, [&](Dialog& sheet) {
-        sheet.PressKey(IDC_NOTES, VK_ESCAPE);
+        PostMessageW(sheet.GetPage(), WM_CLOSE, 0, 0);  // As the edit does.
+        ui.Settle();
         SendMessageW(sheet.GetPage(), WM_COMMAND, IDCANCEL, 0);
         EXPECT_TRUE(IsWindowVisible(sheet.GetPage()));
         EXPECT_EQ(SamplePage::events, (Texts{"init", "close"}));

@@ -69,7 +69,10 @@ private:
         events.push_back("apply");
         UPage::OnApply();
     }
-    bool OnDrawItem(DRAWITEMSTRUCT* item) override { return drawnItem = item->CtlID; }
+    bool OnDrawItem(DRAWITEMSTRUCT* item) override {
+        drawnItem = item->CtlID;
+        return true;
+    }
     bool CanCancel() override { return cancellable; }
     void OnReset() override { events.push_back("reset"); }
     void OnClose() override { events.push_back("close"); }

@@ -67,8 +67,8 @@ TEST_F(UiDriverTest, OperatesListsAndSliders) {
         EXPECT_EQ(dialog.GetRow(IDC_ROWS, 1), (Texts{"Pallet", "2"}));
 
         for (const wchar_t* name : {L"a", L"b", L"c"}) {
- SendMessageW(dialog.GetItem(IDC_NAMES), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-}
+            SendMessageW(dialog.GetItem(IDC_NAMES), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        }
         dialog.SelectIndexes(IDC_NAMES, {0, 2});
         EXPECT_EQ(dialog.GetSelectedItems(IDC_NAMES), (Texts{"a", "c"}));
         EXPECT_TRUE(page.commands.back().IsSelChange());

@@ -18,7 +18,8 @@ TEST(Viewers, AreStartedByFullPathWithAQuotedArgument) {
 
 TEST(Viewers, TheShellGetsOnlyDocumentsThatExist) {
     const TempDirectory folder;
-    for (const char* name : {"a.txt", "a.LOG", "a.prn"}) EXPECT_TRUE(MayOpenByAssociation(folder.Write(name, ""))) << name;
+    for (const char* name : {"a.txt", "a.LOG", "a.prn"})
+        EXPECT_TRUE(MayOpenByAssociation(folder.Write(name, ""))) << name;
     for (const char* name : {"b.exe", "b.txt.bat", "b.log.exe", "b"}) {
         EXPECT_FALSE(MayOpenByAssociation(folder.Write(name, ""))) << name;
     }
