@@ -1,0 +1,48 @@
+#include "core/fontui/font_queries.h"
+
+#include "core/library/byte_reader.h"
+#include "core/printer/escapes.h"
+
+namespace {
+
+struct TagTypeAnswerHeader {
+    u8 unread1[8];
+    u16 count;
+    u16 unread2;
+};
+static_assert(sizeof(TagTypeAnswerHeader) == 12);
+
+struct TagTypeAnswerEntry {
+    u32 tagType;
+    u16 nameOffset;  // From the start of the answer.
+    u16 unread;
+};
+static_assert(sizeof(TagTypeAnswerEntry) == 8);
+
+}  // namespace
+
+std::optional<PrinterFontDescription> QueryPrinterFont(HDC printer, const LOGFONTW& font) {
+    ByteBuffer answer;
+    if (!QueryEscape(printer, EscapeCode::kDescribePrinterFont, AsBytes(font), answer)) return std::nullopt;
+    return ByteReader(answer).Read<PrinterFontDescription>();
+}
+
+Array<RfidTagTypeName> ReadRfidTagTypes(Bytes answer) {
+    ByteReader reader(answer);
+    TagTypeAnswerHeader header;
+    if (!reader.Read(header)) return {};
+
+    Array<RfidTagTypeName> tagTypes;
+    TagTypeAnswerEntry entry;
+    for (int i = 0; i < header.count && reader.Read(entry); ++i) {
+        if (entry.nameOffset >= answer.size()) continue;
+        tagTypes.Add({entry.tagType, ByteReader(answer.subspan(entry.nameOffset)).ReadNarrowText()});
+    }
+    return tagTypes;
+}
+
+Array<RfidTagTypeName> QueryRfidTagTypes(HDC printer) {
+    ByteBuffer answer;
+    if (!QueryEscape(printer, EscapeCode::kListRfidTagTypes, {}, answer)) return {};
+    return ReadRfidTagTypes(answer);
+}

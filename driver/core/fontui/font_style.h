@@ -1,0 +1,39 @@
+// The styles of a Windows font family, their names, and the other lists from which a font is chosen.
+#pragma once
+
+#include <compare>
+#include <span>
+
+#include "core/model/fonts/font_enumerator.h"
+
+class UComboBox;
+class UControlHost;
+
+struct FontStyle {
+    static FontStyle Of(const LOGFONTW& font) { return {static_cast<u16>(font.lfWeight), font.lfItalic != 0}; }
+    // The item data of a style list.
+    static FontStyle FromKey(u32 key) { return {HIWORD(key), LOWORD(key) != 0}; }
+    u32 GetKey() const { return static_cast<u32>(weight) << 16 | italic; }
+    auto operator<=>(const FontStyle&) const = default;
+
+    u16 weight = FW_NORMAL;
+    bool italic = false;
+};
+
+using FontFaces = std::span<const FontFace* const>;
+
+// "Regular", "Italic", "Bold Italic".
+OString GetStyleName(const UControlHost& texts, FontStyle style);
+// "Arial", "Arial Italic", "Arial Bold Italic".
+OString GetStyledFaceName(const UControlHost& texts, const OString& faceName, FontStyle style);
+// Lists the styles of the faces and selects the wanted or the nearest one, which it gives; `wanted` without faces.
+FontStyle FillStyleList(const UControlHost& texts, UComboBox& list, FontFaces faces, FontStyle wanted);
+// The character set of the last face with that style; ANSI when there is none.
+u8 GetCharsetOfStyle(FontFaces faces, FontStyle style);
+// The face name is cut to fit.
+LOGFONTW MakeLogFont(const OString& faceName, FontStyle style, u8 charset, LONG height = 0);
+
+// Replaces the items by the usual character widths, "200%" to "33%".
+void FillWidthList(UComboBox& list);
+// Selects the item with that text, or else writes the text into the edit field.
+void SelectOrSetText(UComboBox& list, const OString& text);
