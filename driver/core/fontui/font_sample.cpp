@@ -1,13 +1,10 @@
 #include "core/fontui/font_sample.h"
 
 #include "core/library/drawing.h"
-#include "core/library/numbers.h"
 #include "core/ui/controls/color.h"
 #include "resources/font_style_ids.h"
 
 namespace {
-
-constexpr int kTenthsOfPointPerInch = 720;
 
 void DrawSunkenFrame(HDC dc, const RECT& frame) {
     FillSolidRect(dc, frame, GetSysColor(COLOR_BTNSHADOW));
@@ -19,17 +16,6 @@ void DrawSunkenFrame(HDC dc, const RECT& frame) {
 
 bool IsFontSample(const DRAWITEMSTRUCT& item) {
     return item.CtlID == IDC_FONT_SAMPLE && (item.itemAction & ODA_DRAWENTIRE);
-}
-
-LONG GetFontHeight(HDC dc, u32 tenthsOfPoint) {
-    return -MulDivRound(SaturateToInt(tenthsOfPoint), GetDeviceCaps(dc, LOGPIXELSY), kTenthsOfPointPerInch);
-}
-
-TEXTMETRICW MeasureFont(HDC dc, const LOGFONTW& font) {
-    const UniqueFont handle(CreateFontIndirectW(&font));
-    const ScopedSelect selected(dc, handle.Get());
-    TEXTMETRICW metrics{};
-    return selected && GetTextMetricsW(dc, &metrics) ? metrics : TEXTMETRICW{};
 }
 
 void DrawFontSample(const DRAWITEMSTRUCT& item, const LOGFONTW& font) {

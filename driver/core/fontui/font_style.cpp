@@ -52,16 +52,6 @@ u8 GetCharsetOfStyle(FontFaces faces, FontStyle style) {
     return charset;
 }
 
-LOGFONTW MakeLogFont(const OString& faceName, FontStyle style, u8 charset, LONG height) {
-    LOGFONTW font{};
-    font.lfHeight = height;
-    font.lfWeight = style.weight;
-    font.lfItalic = style.italic;
-    font.lfCharSet = charset;
-    faceName.CopyTo(font.lfFaceName);
-    return font;
-}
-
 void FillWidthList(UComboBox& list) {
     list.ResetContent();
     list.AddStrings({"200%", "150%", "100%", "90%", "80%", "66%", "50%", "33%"});

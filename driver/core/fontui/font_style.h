@@ -1,24 +1,13 @@
 // The styles of a Windows font family, their names, and the other lists from which a font is chosen.
 #pragma once
 
-#include <compare>
 #include <span>
 
 #include "core/model/fonts/font_enumerator.h"
+#include "core/model/fonts/log_font.h"
 
 class UComboBox;
 class UControlHost;
-
-struct FontStyle {
-    static FontStyle Of(const LOGFONTW& font) { return {static_cast<u16>(font.lfWeight), font.lfItalic != 0}; }
-    // The item data of a style list.
-    static FontStyle FromKey(u32 key) { return {HIWORD(key), LOWORD(key) != 0}; }
-    u32 GetKey() const { return static_cast<u32>(weight) << 16 | italic; }
-    auto operator<=>(const FontStyle&) const = default;
-
-    u16 weight = FW_NORMAL;
-    bool italic = false;
-};
 
 using FontFaces = std::span<const FontFace* const>;
 
@@ -30,8 +19,6 @@ OString GetStyledFaceName(const UControlHost& texts, const OString& faceName, Fo
 FontStyle FillStyleList(const UControlHost& texts, UComboBox& list, FontFaces faces, FontStyle wanted);
 // The character set of the last face with that style; ANSI when there is none.
 u8 GetCharsetOfStyle(FontFaces faces, FontStyle style);
-// The face name is cut to fit.
-LOGFONTW MakeLogFont(const OString& faceName, FontStyle style, u8 charset, LONG height = 0);
 
 // Replaces the items by the usual character widths, "200%" to "33%".
 void FillWidthList(UComboBox& list);
