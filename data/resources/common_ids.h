@@ -12,6 +12,16 @@
 #define IDS_UNIT_MILLIMETRES 482
 #define IDS_UNIT_PER_SECOND 484
 
+// Commands
+#define IDS_VIEW_COMMAND 488
+#define IDS_EDIT_COMMAND 489
+
+// Headings, and labels without their colon
+#define IDS_DESCRIPTION 2030
+#define IDS_TYPE 2044
+#define IDS_PROVIDER 2089
+#define IDS_DETAILS 2312
+
 // Character sets
 #define IDS_CHARSET_WESTERN 1241
 #define IDS_CHARSET_EASTERN_EUROPE 1242

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDC_DISPLAY_FONT_FAMILY 849

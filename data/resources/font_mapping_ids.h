@@ -1,0 +1,15 @@
+// The alias and substitution dialogs, and the metrics dialog of each.
+#pragma once
+
+#define IDC_MAPPING_METRICS 506
+#define IDC_MAPPING_WINDOWS_FONT 828
+#define IDC_MAPPING_PRINTER_FONT 830
+#define IDC_MAPPING_ALIAS 837
+
+#define IDC_METRICS_HORIZONTAL 823
+#define IDC_METRICS_VERTICAL 824
+#define IDC_METRICS_NOMINAL_WIDTH 825
+#define IDC_METRICS_SCALABLE 838
+#define IDC_METRICS_COMPUTE 843
+
+#define IDS_NEW_ALIAS 1617

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDC_FONTS_NOTICE_ICON 758
