@@ -15,6 +15,12 @@ inline TestPrinterOptions OptionsFor(const ModelProfile& model) {
     return {.driverName = model.driverName, .dataFile = model.dataFile};
 }
 
+// For a printer whose driver is the built library.
+inline TestPrinterOptions Staged(TestPrinterOptions options) {
+    options.useStagedLibrary = true;
+    return options;
+}
+
 inline void PrintTo(const ModelProfile& model, std::ostream* out) { *out << model.name; }
 
 struct TestEntry {

@@ -6,12 +6,6 @@
 
 namespace {
 
-TestPrinterOptions StagedDesktopPrinter() {
-    TestPrinterOptions options = OptionsFor(kDesktopModel);
-    options.useStagedLibrary = true;
-    return options;
-}
-
 class DocumentSettings : public testing::Test {
 protected:
     LONG Properties(DEVMODEW* out, DEVMODEW* in, DWORD mode) {
@@ -27,7 +21,7 @@ protected:
         store.SetBinary("Stock:Form 01:: Data", AsBytes(std::array{width, length, 0, 0, 0, 0, 4}));
     }
 
-    const TestPrinter printer{StagedDesktopPrinter()};
+    const TestPrinter printer{Staged(OptionsFor(kDesktopModel))};
     std::wstring name = printer.GetName().GetWide();
     const GuardedBuffer buffer{1500};
     DEVMODEW* const devMode = buffer.As<DEVMODEW>();

@@ -13,8 +13,4 @@ DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, const wchar_t* deviceName, WO
     return QueryDeviceCapability(printer, deviceName, capability, output, devMode);
 }
 
-LONG WINAPI DrvDocumentPropertySheets(void* sheetInfo, LPARAM parameter) {
-    return sheetInfo ? -1 : QueryDocumentProperties(reinterpret_cast<DOCUMENTPROPERTYHEADER*>(parameter));
-}
-
 }  // extern "C"

@@ -1,0 +1,152 @@
+#include "core/printer/property_sheets.h"
+
+#include "core/library/cstring.h"
+#include "core/library/platform.h"
+#include "core/model/devmode/devmode_ref.h"
+#include "core/model/printer_model.h"
+#include "core/printer/driver.h"
+#include "core/printer/driver_interface.h"
+#include "core/printer/resources/window_registry.h"
+#include "core/settings/printer_info.h"
+#include "core/settings/printer_settings_key.h"
+
+namespace {
+
+constexpr LONG kDone = 1;
+constexpr LONG kFailed = -1;
+constexpr LONG kNoDocumentHeader = 0;
+
+// What the label application leaves for the next device sheet.
+constexpr char kSheetRequestKey[] = "DATA:QN Message";
+constexpr u32 kRequestCachePages = 4;
+
+Driver* GetDriver(const PROPSHEETUI_INFO& info) { return reinterpret_cast<Driver*>(info.UserData); }
+
+bool IsShellProcess() {
+    char path[1024] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path - 1);
+    return FindNoCase(path, "explorer.exe");
+}
+
+std::unique_ptr<Driver> OpenSheetDriver(HANDLE printer, const DEVMODEW* devMode, u32 flags) {
+    std::unique_ptr<Driver> driver = CreateDplDriver();
+    return driver && OpenDriver(*driver, printer, devMode, flags) ? std::move(driver) : nullptr;
+}
+
+void AddPages(Driver& driver, const PROPSHEETUI_INFO& info, u32 pageFlags) {
+    driver.GetSheetHost().Attach(info.pfnComPropSheet, info.hComPropSheet);
+    driver.AddPropertyPages(pageFlags);
+    driver.AddAboutPage();
+    driver.GetSheetHost().FetchPages();
+}
+
+LONG HandToSheet(std::unique_ptr<Driver> driver, PROPSHEETUI_INFO& info) {
+    info.UserData = reinterpret_cast<ULONG_PTR>(driver.release());
+    info.Result = CPSUI_CANCEL;
+    return kDone;
+}
+
+LONG InitDocumentSheet(PROPSHEETUI_INFO& info, const DOCUMENTPROPERTYHEADER& header) {
+    const u32 flags = header.fMode | (IsShellProcess() ? kOpenForPrinterFolder : 0);
+    std::unique_ptr<Driver> driver = OpenSheetDriver(header.hPrinter, header.pdmIn, flags);
+    if (!driver) return kFailed;
+
+    if (!driver->IsPropertySheetHost()) driver->DisableAboutDefault();
+    AddPages(*driver, info, kPagesPageSetup | kPagesGraphics);
+    return HandToSheet(std::move(driver), info);
+}
+
+// A request serves one sheet only.
+u32 TakeSheetRequest(const PrinterSettingsKey& store) {
+    const u32 request = store.GetDword(kSheetRequestKey, 0);
+    if (request != 0) store.SetDword(kSheetRequestKey, 0);
+    return request;
+}
+
+LONG InitDeviceSheet(PROPSHEETUI_INFO& info, const DEVICEPROPERTYHEADER& header) {
+    std::unique_ptr<Driver> driver = OpenSheetDriver(header.hPrinter, nullptr, kOpenForPrinterFolder);
+    if (!driver) return kFailed;
+
+    const bool cacheOnly = TakeSheetRequest(driver->GetModel().GetSettingsKey()) == kRequestCachePages;
+    if (cacheOnly) driver->DisableAboutDefault();
+    AddPages(*driver, info, cacheOnly ? kPagesCache : kPagesFontsAndTools);
+    return HandToSheet(std::move(driver), info);
+}
+
+LONG FillSheetInfoHeader(const PROPSHEETUI_INFO& info, LPARAM parameter, wchar_t* printerName) {
+    auto* header = reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(parameter);
+    if (!GetDriver(info) || !header) return kFailed;
+    header->Flags = PSUIHDRF_PROPTITLE;
+    header->pTitle = printerName;
+    header->hInst = GetModuleInstance();
+    header->IconID = IDI_CPSUI_POSTSCRIPT;
+    return kDone;
+}
+
+void CopyOut(const DEVMODEW* devMode, DEVMODEW* out) {
+    if (out) std::ranges::copy(GetDevModeBytes(devMode), reinterpret_cast<u8*>(out));
+}
+
+void DeliverDevMode(Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
+    // A buffer that is also the input keeps its own version and size. Without the flag its content means nothing.
+    const bool editsInPlace = header.pdmOut && header.pdmOut == header.pdmIn && (header.fMode & DM_IN_BUFFER);
+    if (editsInPlace) {
+        MergeDevModes(header.pdmOut, driver.GetDevMode(), driver.GetModel());
+    } else {
+        CopyOut(driver.GetDevMode(), header.pdmOut);
+    }
+    if (header.fMode & DM_UPDATE) OPrinterInfo(driver.GetPrinterHandle()).SetDevMode(driver.GetDevMode());
+}
+
+// The device sheet has no header to give.
+LONG ApplySheetResult(PROPSHEETUI_INFO& info, LPARAM parameter, const DOCUMENTPROPERTYHEADER* header) {
+    Driver* driver = GetDriver(info);
+    const auto* outcome = reinterpret_cast<const SETRESULT_INFO*>(parameter);
+    if (!driver || !outcome) return kFailed;
+
+    const DWORD mode = header ? header->fMode : 0;
+    if (outcome->Result == CPSUI_OK && (mode & (DM_UPDATE | DM_COPY))) {
+        DeliverDevMode(*driver, *header);
+    } else if (outcome->Result == CPSUI_CANCEL && (mode & DM_COPY)) {
+        CopyOut(driver->GetDevModeSnapshot(), header->pdmOut);
+    }
+    info.Result = outcome->Result;
+    return kDone;
+}
+
+LONG DestroySheet(PROPSHEETUI_INFO& info) {
+    const std::unique_ptr<Driver> driver(GetDriver(info));
+    info.UserData = 0;
+    return driver ? kDone : kFailed;
+}
+
+LONG DestroyDeviceSheet(PROPSHEETUI_INFO& info) {
+    if (const Driver* driver = GetDriver(info)) UnregisterWindow(driver->GetPrinterName() + kPropertiesWindow);
+    return DestroySheet(info);
+}
+
+}  // namespace
+
+LONG ServeDocumentSheet(PROPSHEETUI_INFO& info, LPARAM parameter) {
+    const auto* header = reinterpret_cast<const DOCUMENTPROPERTYHEADER*>(info.lParamInit);
+    if (!header) return kNoDocumentHeader;
+    switch (info.Reason) {
+        case PROPSHEETUI_REASON_INIT: return InitDocumentSheet(info, *header);
+        case PROPSHEETUI_REASON_GET_INFO_HEADER: return FillSheetInfoHeader(info, parameter, header->pszPrinterName);
+        case PROPSHEETUI_REASON_SET_RESULT: return ApplySheetResult(info, parameter, header);
+        case PROPSHEETUI_REASON_DESTROY: return DestroySheet(info);
+        default: return kDone;
+    }
+}
+
+LONG ServeDeviceSheet(PROPSHEETUI_INFO* info, LPARAM parameter) {
+    const auto* header = info ? reinterpret_cast<const DEVICEPROPERTYHEADER*>(info->lParamInit) : nullptr;
+    if (!header) return kFailed;
+    switch (info->Reason) {
+        case PROPSHEETUI_REASON_INIT: return InitDeviceSheet(*info, *header);
+        case PROPSHEETUI_REASON_GET_INFO_HEADER: return FillSheetInfoHeader(*info, parameter, header->pszPrinterName);
+        case PROPSHEETUI_REASON_SET_RESULT: return ApplySheetResult(*info, parameter, nullptr);
+        case PROPSHEETUI_REASON_DESTROY: return DestroyDeviceSheet(*info);
+        default: return kDone;
+    }
+}

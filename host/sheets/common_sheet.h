@@ -1,0 +1,13 @@
+// A stand-in for Windows' Common Property Sheet UI, whose counterpart in Wine cannot pass a result back.
+#pragma once
+
+#include "core/library/win32.h"
+
+// clang-format off
+#include <compstui.h>
+// clang-format on
+
+// Takes an entry point through its four reasons and shows the pages that it inserts, in a modal sheet. `header` is the
+// entry point's lParamInit; `observer` is the sheet's callback, or null. Gives CPSUI_OK or CPSUI_CANCEL, whichever was
+// set last, or a negative error.
+LONG RunCommonSheet(PFNPROPSHEETUI entryPoint, void* header, PFNPROPSHEETCALLBACK observer = nullptr);
