@@ -16,6 +16,9 @@
 #define IDS_VIEW_COMMAND 488
 #define IDS_EDIT_COMMAND 489
 
+// List entries
+#define IDS_NONE 494
+
 // Headings, and labels without their colon
 #define IDS_DESCRIPTION 2030
 #define IDS_TYPE 2044
