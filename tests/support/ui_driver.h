@@ -58,7 +58,7 @@ public:
     // A message box for the script to look at and answer.
     void ExpectMessageBox(Script script, Here here = Here::current());
     // An open or save dialog. The path is entered, and overwriting agreed to; an empty one cancels. `before` may look
-    // at the dialog or choose a filter.
+    // at the dialog or choose a filter. These dialogs start a thread, so the test needs SKIP_WITHOUT_THREADS.
     void ExpectFileDialog(const OString& path, Script before = {}, Here here = Here::current());
     void ExpectMenu(std::function<void(Menu&)> script, Here here = Here::current());
     // A menu in which the command is chosen.

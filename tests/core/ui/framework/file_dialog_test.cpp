@@ -8,6 +8,8 @@ namespace {
 
 class FileDialogs : public PageTest {
 protected:
+    void SetUp() override { SKIP_WITHOUT_THREADS(); }
+
     FileDialog& MakeDialog(const OString& title) {
         dialog.emplace(page).SetTitle(title);
         dialog->AddFilter("Texts (plain)", "*.txt;*.log");
