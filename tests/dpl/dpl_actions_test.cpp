@@ -1,7 +1,80 @@
 #include "dpl/dpl_setting_keys.h"
+#include "host/stand_ins/rendering_stand_in.h"
 #include "support/test_driver.h"
 
 namespace {
+
+// The data of the job that an action prints.
+std::string RunAction(const TestDriver& driver, Action action) {
+    RenderingStandIn rendering;
+    driver->ExecuteAction({}, action);
+    EXPECT_EQ(rendering.jobs.size(), 1);
+    for (const RecordedJob& job : rendering.jobs) {
+        EXPECT_EQ(job.name, driver->GetActionName(action));
+        EXPECT_TRUE(job.ended);
+    }
+    EXPECT_EQ(rendering.GetOpenContextCount(), 0);
+    return rendering.GetSentData();
+}
+
+TEST(DplActions, SendTheirCommandsInThePrintersControlCodeSet) {
+    constexpr Action kActions[] = {Action::kCut, Action::kFormFeed, Action::kResetPrinter, Action::kPrintConfiguration,
+                                   Action::kPrintHeadTest};
+    const struct {
+        u32 set, lineBreak;
+        const char* bytes[std::size(kActions)];
+    } cases[] = {
+        {0, 0, {"\2V1\r\n\2o", "\2F", "\1#", "\2Z", "\2T"}},
+        {0, 1, {"\2V1\r\2o", "\2F", "\1#", "\2Z", "\2T"}},
+        {1, 0, {"~V1\r\n~o", "~F", "^#", "~Z", "~T"}},
+        {2, 0, {"~V1|~o", "~F", "^#", "~Z", "~T"}},
+        {2, 1, {"~V1|~o", "~F", "^#", "~Z", "~T"}},
+        {3, 1, {"#V1\r#o", "#F", "^#", "#Z", "#T"}},
+        {4, 2, {"@V1\r\n@o", "@F", "~#", "@Z", "@T"}},
+        {5, 0, {"^V1\r\n^o", "^F", "$#", "^Z", "^T"}},
+        {6, 0, {"\2V1\r\n\2o", "\2F", "\1#", "\2Z", "\2T"}},
+    };
+    const TestDriver driver(kIndustrialModel);
+    for (const auto& test : cases) {
+        driver.GetKey().SetDword(kControlCodesKey, test.set);
+        driver.GetKey().SetDword("Settings:Line Break", test.lineBreak);
+        for (size_t i = 0; i < std::size(kActions); ++i) {
+            EXPECT_EQ(RunAction(driver, kActions[i]), test.bytes[i]) << "set " << test.set;
+        }
+    }
+}
+
+TEST(DplActions, ArgoxKindPrintersKnowOnlyTheFirstAlternateSet) {
+    CustomModel model(kArgoxModel);
+    const TestDriver driver(model.Set("Model", "~ControlCodes=standard,alternate1,alternate3").Install());
+    driver.GetKey().SetDword(kControlCodesKey, 1);
+    EXPECT_EQ(RunAction(driver, Action::kCut), "~V1\r\n~o");
+    driver.GetKey().SetDword(kControlCodesKey, 3);
+    EXPECT_EQ(RunAction(driver, Action::kFormFeed), "\2F");
+}
+
+TEST(DplActions, ASetThatTheModelLacksIsCorrectedUnlessTheDevModeIsForeign) {
+    const TestDriver driver(kDesktopModel);
+    driver.GetKey().SetDword(kControlCodesKey, 4);
+    EXPECT_EQ(RunAction(driver, Action::kFormFeed), "\2F");
+
+    driver.GetKey().SetDword(kControlCodesKey, 4);
+    driver->GetDevMode()->dmDriverExtra = 0;
+    EXPECT_EQ(RunAction(driver, Action::kFormFeed), "@F");
+}
+
+TEST(DplActions, ThePrintHeadTestIsAnnouncedBeforeItsCommand) {
+    RenderingStandIn rendering;
+    const TestDriver driver;
+    driver->ExecuteAction({}, Action::kPrintHeadTest);
+    const std::vector<RecordedEscape>& escapes = rendering.jobs.at(0).escapes;
+    ASSERT_EQ(escapes.size(), 3);
+    EXPECT_EQ(escapes[0].input, HexBytes("0000"));
+    EXPECT_EQ(static_cast<int>(escapes[1].code), 15040);
+    EXPECT_TRUE(escapes[1].input.empty());
+    EXPECT_EQ(static_cast<int>(escapes[2].code), 15001);
+    EXPECT_EQ(escapes[2].input, HexBytes("0200 0254"));
+}
 
 TEST(DplActions, FlagsFollowTheModel) {
     const struct {

@@ -9,6 +9,20 @@
 #include "dpl/dpl_driver.h"
 #include "support/test_models.h"
 
+// A local printer about which the monitor is asked.
+inline TestPrinterOptions MonitoredOptionsFor(const ModelProfile& model = kDesktopModel) {
+    TestPrinterOptions options = OptionsFor(model);
+    options.attributes = PRINTER_ATTRIBUTE_ENABLE_BIDI;
+    return options;
+}
+
+// A printer of another computer, whose settings are therefore shadowed.
+inline TestPrinterOptions RemoteOptionsFor(const OString& server, const ModelProfile& model = kDesktopModel) {
+    TestPrinterOptions options = OptionsFor(model);
+    options.port = "\\\\" + server + "\\labels";
+    return options;
+}
+
 // Ends the test program when the Driver cannot be opened.
 std::unique_ptr<Driver> OpenTestDriver(const TestPrinter& printer, const DEVMODEW* devMode = nullptr, u32 flags = 0);
 

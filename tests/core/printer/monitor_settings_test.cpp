@@ -18,7 +18,7 @@ TEST(MonitorSettings, Windows9xCapsTheLocalAccessLevelOnly) {
 }
 
 TEST(MonitorSettings, ThoseOfThisComputerBypassTheShadowCopy) {
-    const TestPrinter printer({.port = "\\\\server\\labels"});
+    const TestPrinter printer(RemoteOptionsFor("server"));
     const PrinterSettingsKey key = printer.GetKey();
     ASSERT_TRUE(key.IsShadowed());
     MonitorClient monitor(printer.GetName());

@@ -1,4 +1,5 @@
 #include "core/library/file.h"
+#include "host/stand_ins/monitor_stand_in.h"
 #include "support/test_driver.h"
 
 namespace {
@@ -11,9 +12,10 @@ protected:
         file.Close();
         return directory.Read("out");
     }
-    bool Import(std::string_view text) {
+    bool Import(std::string_view text) { return ImportInto(*driver, text); }
+    bool ImportInto(Driver& target, std::string_view text) {
         OFile file(directory.Write("in", text), OFile::kRead);
-        return driver->ImportNetworkSettings(file);
+        return target.ImportNetworkSettings(file);
     }
 
     TestDriver driver;
@@ -53,6 +55,19 @@ TEST_F(NetworkBlock, CannotReachOtherRegistryKeys) {
     StringArray nodes;
     EXPECT_EQ(key.EnumNodes("LOCAL:Network", nodes), 1);
     EXPECT_EQ(monitor.GetConnectionRetries(), 4);
+}
+
+TEST_F(NetworkBlock, ANewTcpPortRestartsTheMonitorOfALocalPrinterOnce) {
+    const std::string block = "<network>\r\n[NETWORK:]\r\n\"TCP Port\"=dword:0000238c\r\n</network>\r\n";
+    MonitorStandIn standIn;
+    EXPECT_TRUE(Import(block + block));
+    EXPECT_EQ(standIn.CountRequests("restart"), 1);
+    EXPECT_TRUE(Import(block));
+
+    const TestDriver remote(RemoteOptionsFor("server"));
+    EXPECT_TRUE(ImportInto(*remote, block));
+    EXPECT_EQ(remote->GetMonitor().GetTcpPort(), 9100);
+    EXPECT_EQ(standIn.CountRequests("restart"), 1);
 }
 
 }  // namespace
