@@ -30,9 +30,14 @@ TEST(PortCheck, SaysWhyThePrinterCannotAnswer) {
         bool bidirectional, disconnected;
         DWORD error;
     } cases[] = {
-        {"USB", true, false, 0},           {"FILE", true, false, 0},          {"USB", true, true, 0x20000001},
-        {"LPT", true, false, 0x20000002},  {"FILE", false, false, 0x20000002}, {"USB", false, false, 0x20000004},
-        {"COM", false, false, 0x20000004}, {"TCP/IP", false, false, 0x20000004},
+        {"USB", true, false, 0},
+        {"FILE", true, false, 0},
+        {"USB", true, true, 0x20000001},
+        {"LPT", true, false, 0x20000002},
+        {"FILE", false, false, 0x20000002},
+        {"USB", false, false, 0x20000004},
+        {"COM", false, false, 0x20000004},
+        {"TCP/IP", false, false, 0x20000004},
     };
     MonitorStandIn monitor;
     // Its parallel port cannot answer.

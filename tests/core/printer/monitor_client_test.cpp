@@ -16,7 +16,8 @@ TEST(MonitorClient, AsksForTheStateOnceAndFreesTheLibrary) {
 
     EXPECT_EQ(monitor.GetMonitorVersion(), "7.0.2");
     EXPECT_EQ(monitor.GetPortType(), "TCP/IP");
-    EXPECT_TRUE(monitor.IsConfigurationSharingEnabled() && monitor.IsMonitoringSupported() && monitor.IsBidirectional());
+    EXPECT_TRUE(monitor.IsConfigurationSharingEnabled() && monitor.IsMonitoringSupported() &&
+                monitor.IsBidirectional());
     EXPECT_FALSE(monitor.IsDisconnected());
     ASSERT_EQ(standIn.requests.size(), 1);
     EXPECT_EQ(standIn.requests[0].text, kStateRequest);
@@ -25,14 +26,17 @@ TEST(MonitorClient, AsksForTheStateOnceAndFreesTheLibrary) {
 
     standIn.Script("<state", {.answer = "7.0.2;2;2;USB;0;5"});
     monitor.Invalidate();
-    EXPECT_FALSE(monitor.IsConfigurationSharingEnabled() || monitor.IsMonitoringSupported() || monitor.IsBidirectional());
+    EXPECT_FALSE(monitor.IsConfigurationSharingEnabled() || monitor.IsMonitoringSupported() ||
+                 monitor.IsBidirectional());
     EXPECT_TRUE(monitor.IsDisconnected());
 }
 
 TEST(MonitorClient, AFailedQueryLeavesNoStateAndIsNotRepeated) {
     const TestPrinter printer(MonitoredOptionsFor());
-    const MonitorStandIn::Reply replies[] = {
-        {1, "7.0.2;1;1;TCP/IP;1"}, {1, ""}, {1, std::string("7.0.2;1\0;1;TCP/IP;1;0", 21)}, {0, "7.0.2;1;1;TCP/IP;1;0"}};
+    const MonitorStandIn::Reply replies[] = {{1, "7.0.2;1;1;TCP/IP;1"},
+                                             {1, ""},
+                                             {1, std::string("7.0.2;1\0;1;TCP/IP;1;0", 21)},
+                                             {0, "7.0.2;1;1;TCP/IP;1;0"}};
     for (const auto& reply : replies) {
         MonitorStandIn standIn;
         MonitorClient monitor(printer.GetName());
