@@ -27,6 +27,8 @@ class SheetHost;
 class StockList;
 class UiResources;
 struct BridgeChannel;
+struct CountsRecord;
+struct DalStockInfo;
 
 // An open flag beside the caller's DM_ bits: the sheet belongs to the printer folder.
 constexpr u32 kOpenForPrinterFolder = 64;
@@ -114,6 +116,29 @@ public:
     void WriteDefaultDevMode();
     void ExportDefaultPreset(OutputStream& out);
     bool ImportDefaultPreset(OFile& file);
+
+    // --- Settings files (settings_file.cpp); the flags are the sections of settings_file.h ---
+
+    // False when the file could not be written: the thread's last error says why, and the counts are zero.
+    bool ExportSettings(const OString& path, u32 flags, CountsRecord* counts = nullptr);
+    // Adds to the lists, which only SaveSettings stores. Options, network settings and the default preset are stored
+    // at once.
+    void ImportSettings(const OString& path, u32 flags, CountsRecord* counts = nullptr);
+    // Imports "Defaults.tds" of the library's directory.
+    void LoadInstallDefaults();
+    // Deletes what is stored of the sections, and imports them from that file.
+    void ResetSettings(u32 flags);
+
+    // --- The automation interface (driver_automation.cpp); docs/automation.md gives the results ---
+
+    i32 EnumerateStock(i32 index, DalStockInfo* record, u32 size);
+    i32 EnumerateStockByName(const wchar_t* name, DalStockInfo* record, u32 size);
+    i32 UpdateStock(const DalStockInfo* record, u32 size);
+    bool AddStock(const wchar_t* name);
+    bool RemoveStock(i32 index);
+    bool RemoveStockByName(const wchar_t* name);
+    u32 QueryActionFlags(i32 actionId);
+    bool RunAction(HWND owner, i32 actionId);
 
     // --- Sheets (driver_sheet.cpp) ---
 
