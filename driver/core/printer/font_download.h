@@ -28,10 +28,14 @@ private:
     bool FillMetrics(DownloadedFont& font) const;
 
     Driver& driver;
-    UniqueDC dc;
+    UniqueDC dc = CreateMemoryDC();
     UniqueFont handle;
     std::optional<ScopedSelect> selection;
 };
+
+// Where the control codes end, and where the half begins that differs between code pages.
+constexpr int kFirstPrintableCode = 32;
+constexpr int kFirstUpperCode = 128;
 
 // The pseudo code page of symbol fonts, whose codes stand for themselves.
 constexpr u16 kSymbolCodePage = 2;
