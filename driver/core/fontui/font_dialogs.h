@@ -37,7 +37,7 @@ struct ScreenFontSelect {
     OString face;
     u32 weight = FW_NORMAL;
     bool italic = false;
-    double widthPercent = 100;
+    float width = 1;  // A factor.
 };
 
 constexpr SharedName<DataFont> kSharedDataFont{"DataFont"};
@@ -60,11 +60,13 @@ bool RunFontDownloadDialog(const UPage& parent, DownloadedFont& font);
 bool RunFontStorageDialog(const UPage& parent, DownloadedFont& font);
 bool RunCharacterSetDialog(const UPage& parent, ModifyCharacterSetInfo& info, CustomCharacterSetList& sets);
 
-// `listed` is the record of the Driver's list that `mapping` or `font` is a copy of; null for a new one.
+bool RunOptionalFontsDialog(const UPage& parent, OptionalFont& font);
+bool RunDisplayFontDialog(const UPage& parent, ScreenFontSelect& choice);
+
+// These edit a copy of `listed`, a record of the Driver's list, or a new font when that is null. On OK they delete
+// another record of the font's name from the list, after asking.
 bool RunAliasDialog(const UPage& parent, FontMapping& mapping, const FontMapping* listed);
 bool RunSubstitutionDialog(const UPage& parent, FontMapping& mapping, const FontMapping* listed);
 bool RunUserDefinedFontDialog(const UPage& parent, OptionalFont& font, const OptionalFont* listed);
-bool RunAliasMetricsDialog(const UPage& parent, FontMapping& mapping);
-bool RunSubstitutionMetricsDialog(const UPage& parent, FontMapping& mapping);
-bool RunOptionalFontsDialog(const UPage& parent, OptionalFont& font);
-bool RunDisplayFontDialog(const UPage& parent, ScreenFontSelect& choice);
+// The last one without a look at the list.
+bool DescribeUserDefinedFont(const UPage& parent, OptionalFont& font);

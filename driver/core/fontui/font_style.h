@@ -1,6 +1,7 @@
 // The styles of a Windows font family, their names, and the other lists from which a font is chosen.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/model/fonts/font_enumerator.h"
