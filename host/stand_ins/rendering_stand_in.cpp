@@ -49,15 +49,16 @@ int ReportFont(const DeviceFont& font, FONTENUMPROCW report, LPARAM context) {
                                        .lfPitchAndFamily = font.pitchAndFamily}};
     font.faceName.CopyTo(face.elfLogFont.lfFaceName);
     font.faceName.CopyTo(face.elfFullName);
-    const TEXTMETRICW metrics{.tmHeight = kHeight,
-                              .tmAscent = kAscent,
-                              .tmDescent = kHeight - kAscent,
-                              .tmAveCharWidth = kWidth,
-                              .tmMaxCharWidth = kWidth,
-                              .tmWeight = FW_NORMAL,
-                              .tmPitchAndFamily = TMPF_DEVICE,
-                              .tmCharSet = font.charset};
-    return report(&face.elfLogFont, &metrics, DEVICE_FONTTYPE, context);
+    const NEWTEXTMETRICW metrics{.tmHeight = kHeight,
+                                 .tmAscent = kAscent,
+                                 .tmDescent = kHeight - kAscent,
+                                 .tmAveCharWidth = kWidth,
+                                 .tmMaxCharWidth = kWidth,
+                                 .tmWeight = FW_NORMAL,
+                                 .tmPitchAndFamily = TMPF_DEVICE,
+                                 .tmCharSet = font.charset};
+    const DWORD type = DEVICE_FONTTYPE | (font.isBitmap ? RASTER_FONTTYPE : 0);
+    return report(&face.elfLogFont, reinterpret_cast<const TEXTMETRICW*>(&metrics), type, context);
 }
 
 }  // namespace
@@ -130,6 +131,16 @@ struct RenderingStandIn::Gdi {
         return REAL(TextOutW)(dc, x, y, text, length);
     }
 
+    static BOOL WINAPI GetTextExtentPointW(HDC dc, LPCWSTR text, int length, SIZE* extent) {
+        LOGFONTW selected{};
+        GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof selected, &selected);
+        const DeviceFont* font = IsPrinter(dc) ? current->FindDeviceFont(selected) : nullptr;
+        if (!font) return REAL(GetTextExtentPointW)(dc, text, length, extent);
+        const LONG height = std::abs(selected.lfHeight);
+        *extent = {MulDiv(length * height, font->advancePercent, 100), height};
+        return TRUE;
+    }
+
     static int WINAPI EnumFontFamiliesExW(HDC dc, LOGFONTW* pattern, FONTENUMPROCW report, LPARAM context,
                                           DWORD flags) {
         for (const DeviceFont& font : current->deviceFonts) {
@@ -158,6 +169,7 @@ RenderingStandIn::RenderingStandIn(HMODULE module) {
     patch("ExtEscape", Gdi::ExtEscape);
     patch("PatBlt", Gdi::PatBlt);
     patch("TextOutW", Gdi::TextOutW);
+    patch("GetTextExtentPointW", Gdi::GetTextExtentPointW);
     patch("EnumFontFamiliesExW", Gdi::EnumFontFamiliesExW);
 }
 
@@ -218,11 +230,15 @@ int RenderingStandIn::Escape(HDC dc, EscapeCode code, Bytes input, MutableBytes 
     return handler == handlers.end() ? 0 : handler->second(input, output);
 }
 
+const DeviceFont* RenderingStandIn::FindDeviceFont(const LOGFONTW& logFont) const {
+    const auto font = std::ranges::find(deviceFonts, OString::FromField(logFont.lfFaceName), &DeviceFont::faceName);
+    return font == deviceFonts.end() ? nullptr : &*font;
+}
+
 // The size query comes without a font, so every answer has the same size. Fonts of Windows are of kind 0.
 ByteBuffer RenderingStandIn::DescribeFont(Bytes logFont) const {
-    const OString faceName = OString::FromField(ByteReader(logFont).Read<LOGFONTW>().value_or(LOGFONTW{}).lfFaceName);
-    const auto font = std::ranges::find(deviceFonts, faceName, &DeviceFont::faceName);
-    if (font == deviceFonts.end()) return ByteBuffer(AsBytes(FontDescriptionAnswer{}));
+    const DeviceFont* font = FindDeviceFont(ByteReader(logFont).Read<LOGFONTW>().value_or(LOGFONTW{}));
+    if (!font) return ByteBuffer(AsBytes(FontDescriptionAnswer{}));
     return ByteBuffer(AsBytes(FontDescriptionAnswer{.kind = font->kind,
                                                     .isBitmap = font->isBitmap,
                                                     .horizontalMultiple = font->horizontalMultiple,

@@ -54,6 +54,7 @@ struct DeviceFont {
     u16 horizontalMultiple = 1;
     u16 verticalMultiple = 1;
     u32 widthScale = 0x10000;
+    int advancePercent = 60;  // The width of every character, by the font's height.
 };
 
 // One at a time, used from one thread. Unscripted commands answer 1 and unscripted questions 0.
@@ -99,6 +100,7 @@ private:
     // Null outside a job.
     RecordedJob* FindJob(HDC dc);
     int Escape(HDC dc, EscapeCode code, Bytes input, MutableBytes output);
+    const DeviceFont* FindDeviceFont(const LOGFONTW& logFont) const;
     ByteBuffer DescribeFont(Bytes logFont) const;
 
     std::map<HDC, Context> contexts;

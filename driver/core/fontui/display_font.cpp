@@ -109,5 +109,6 @@ class DisplayFontPage : public UPage {
 }  // namespace
 
 bool RunDisplayFontDialog(const UPage& parent, ScreenFontSelect& choice) {
-    return parent.DoModal("*:FONTS/^CUSTOMFONTS/SCREENFONT", DialogProc<DisplayFontPage>, kSharedScreenFont, choice) == IDOK;
+    return parent.DoModal("*:FONTS/^CUSTOMFONTS/SCREENFONT", DialogProc<DisplayFontPage>, kSharedScreenFont, choice) ==
+           IDOK;
 }

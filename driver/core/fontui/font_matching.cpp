@@ -35,7 +35,8 @@ u32 ScoreLooks(FontFaces printerFaces, FontFaces windowsFaces) {
     u32 score = GetPitchAndFamily(printerFaces) == GetPitchAndFamily(windowsFaces) ? 0 : Penalty::kOtherPitchOrFamily;
     const std::set<u8> available = CollectCharsets(printerFaces);
     for (const u8 charset : CollectCharsets(windowsFaces)) {
-        if (!available.contains(charset)) score += charset == ANSI_CHARSET ? Penalty::kLacksAnsi : Penalty::kLacksOtherCharset;
+        if (!available.contains(charset))
+            score += charset == ANSI_CHARSET ? Penalty::kLacksAnsi : Penalty::kLacksOtherCharset;
     }
     return score;
 }
@@ -50,7 +51,8 @@ u32 ScoreKind(const PrinterFontDescription& font) {
 LONG GetTestHeight(FontFaces faces) {
     if (faces.empty() || !(faces[0]->kinds & FontFace::kRaster)) return kScalableTestHeight;
     LONG height = 0;
-    for (const FontFace* face : faces) height = std::max(height, face->metrics.tmHeight - face->metrics.tmInternalLeading);
+    for (const FontFace* face : faces)
+        height = std::max(height, face->metrics.tmHeight - face->metrics.tmInternalLeading);
     return height;
 }
 

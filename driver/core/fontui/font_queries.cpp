@@ -46,3 +46,8 @@ Array<RfidTagTypeName> QueryRfidTagTypes(HDC printer) {
     if (!QueryEscape(printer, EscapeCode::kListRfidTagTypes, {}, answer)) return {};
     return ReadRfidTagTypes(answer);
 }
+
+OString GetRfidTagTypeName(const Array<RfidTagTypeName>& tagTypes, u32 tagType) {
+    const auto found = std::ranges::find(tagTypes, tagType, &RfidTagTypeName::tagType);
+    return found == tagTypes.end() ? OString() : found->name;
+}

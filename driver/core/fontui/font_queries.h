@@ -39,3 +39,5 @@ struct RfidTagTypeName {
 Array<RfidTagTypeName> ReadRfidTagTypes(Bytes answer);
 // Empty without an answer.
 Array<RfidTagTypeName> QueryRfidTagTypes(HDC printer);
+// Empty for a tag type that is not among them.
+OString GetRfidTagTypeName(const Array<RfidTagTypeName>& tagTypes, u32 tagType);

@@ -60,3 +60,10 @@ void FillWidthList(UComboBox& list) {
 void SelectOrSetText(UComboBox& list, const OString& text) {
     if (!list.SelectString(text)) list.SetText(text);
 }
+
+std::optional<OString> GetEnteredText(const UComboBox& list, u16 notification) {
+    // At a change of the selection the edit field still has the old text.
+    if (notification == CBN_SELCHANGE) return list.GetSelectedText();
+    if (notification == CBN_EDITCHANGE) return list.GetText();
+    return std::nullopt;
+}

@@ -10,6 +10,8 @@
 class UComboBox;
 class UControlHost;
 
+constexpr char kDefaultFaceName[] = "Arial";
+
 using FontFaces = std::span<const FontFace* const>;
 
 // "Regular", "Italic", "Bold Italic".
@@ -25,3 +27,5 @@ u8 GetCharsetOfStyle(FontFaces faces, FontStyle style);
 void FillWidthList(UComboBox& list);
 // Selects the item with that text, or else writes the text into the edit field.
 void SelectOrSetText(UComboBox& list, const OString& text);
+// What the user has just typed or picked, by the list's notification code; nothing for any other notification.
+std::optional<OString> GetEnteredText(const UComboBox& list, u16 notification);

@@ -7,8 +7,8 @@
 #include "core/model/fonts/font_mapping.h"
 #include "core/ui/controls/combo_box.h"
 #include "core/ui/framework/page.h"
-#include "resources/mapping_dialogs_ids.h"
 #include "resources/font_style_ids.h"
+#include "resources/mapping_dialogs_ids.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ protected:
             return false;
         }
         const FontMapping* listed = *Borrow(kListedMapping);
-        return MakeRoomForName(*this, driver->GetFontMappings(), mapping->GetName(),
-                               [&](const FontMapping& other) { return &other != listed && other.kind == mapping->kind; });
+        return MakeRoomForName(*this, driver->GetFontMappings(), mapping->GetName(), [&](const FontMapping& other) {
+            return &other != listed && other.kind == mapping->kind;
+        });
     }
 
     FontMapping* mapping = nullptr;

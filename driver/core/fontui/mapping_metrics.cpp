@@ -40,7 +40,8 @@ protected:
     }
 
     void ShowFactors() {
-        for (const PercentField& field : kPercentFields) SetControlText(field.id, FormatPercent(mapping->*field.factor));
+        for (const PercentField& field : kPercentFields)
+            SetControlText(field.id, FormatPercent(mapping->*field.factor));
     }
 
     FontMapping* mapping = nullptr;

@@ -35,6 +35,9 @@ struct CodePages {
     u16 source;
 };
 
+// To what can be shown and typed.
+float LimitRatio(float factor) { return ParsePercent(FormatPercent(factor)); }
+
 class OptionalFontEditPage : public UPage {
     // --- Starting ---
 
@@ -50,12 +53,14 @@ class OptionalFontEditPage : public UPage {
             SetUpNewFont();
         }
 
-        typeButtons.Attach(this, {{IDC_USER_FONT_SCALABLE, FontType::kTrueType}, {IDC_USER_FONT_BITMAP, FontType::kBitmap}});
+        typeButtons.Attach(this,
+                           {{IDC_USER_FONT_SCALABLE, FontType::kTrueType}, {IDC_USER_FONT_BITMAP, FontType::kBitmap}});
         typeButtons.SetCheckedValue(font.type);
         typeButtons.EnableValue(FontType::kTrueType, canScale);
         characterSetList.Attach(this, IDC_USER_FONT_CHARACTER_SET);
         pointSizeList.Attach(this, IDC_USER_FONT_POINT_SIZE);
-        pointSizeList.AddStrings({"4", "5", "6", "7", "8", "9", "10", "10.5", "11", "12", "14", "16", "18", "20", "24", "28", "36", "48", "72"});
+        pointSizeList.AddStrings({"4", "5", "6", "7", "8", "9", "10", "10.5", "11", "12", "14", "16", "18", "20", "24",
+                                  "28", "36", "48", "72"});
 
         SetControlText(IDC_USER_FONT_NAME, font.name);
         SetControlText(IDC_USER_FONT_DESCRIPTION, font.description);
@@ -112,8 +117,8 @@ class OptionalFontEditPage : public UPage {
 
     void ShowSizes() {
         SetPointSize(font.GetBaseSize());
-        font.SetHorizontalRatio(font.IsBitmap() ? 1 : ClampPercentFactor(font.GetHorizontalRatio()));
-        font.SetVerticalRatio(ClampPercentFactor(font.GetVerticalRatio()));
+        font.SetHorizontalRatio(font.IsBitmap() ? 1 : LimitRatio(font.GetHorizontalRatio()));
+        font.SetVerticalRatio(LimitRatio(font.GetVerticalRatio()));
 
         SelectOrSetText(pointSizeList, FormatOneDecimal(font.GetBaseSize()));
         SetControlText(IDC_USER_FONT_HORIZONTAL, FormatPercent(font.GetHorizontalRatio()));

@@ -20,7 +20,8 @@ int SendCountedEscape(HDC dc, EscapeCode code, Bytes data) {
 }
 
 bool QueryEscape(HDC dc, EscapeCode code, Bytes input, ByteBuffer& answer) {
-    const int size = SendEscape(dc, code, input);
+    // All descriptions of fonts have one size, and the rendering part is asked for it without a font.
+    const int size = SendEscape(dc, code, code == EscapeCode::kDescribePrinterFont ? Bytes() : input);
     ByteBuffer received;
     if (size <= 0 || !received.SetSize(size) || SendEscape(dc, code, input, received) <= 0) return false;
     answer = std::move(received);

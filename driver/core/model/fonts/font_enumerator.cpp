@@ -70,6 +70,11 @@ void FontEnumerator::SetPrinterName(const OString& name) {
     printerName = name;
 }
 
+void FontEnumerator::SelectDeviceFonts(const OString& printer) {
+    SetPrinterName(printer);
+    SetKindFilter(kOnlyDevice);
+}
+
 HDC FontEnumerator::GetDC() {
     if (!dc) {
         dc = printerName.IsEmpty() ? CreateMemoryDC()

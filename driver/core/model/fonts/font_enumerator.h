@@ -54,6 +54,8 @@ public:
 
     // Empty means the screen. Set it before the first question: the answers are not dropped.
     void SetPrinterName(const OString& name);
+    // The printer's own fonts only.
+    void SelectDeviceFonts(const OString& printer);
     // Null when the context cannot be made; all answers are then empty.
     HDC GetDC();
 
@@ -70,6 +72,7 @@ public:
     StringArray GetFamilies();
     // Valid until a filter is set.
     Array<const FontFace*> GetFaces(const OString& familyName);
+    const FontFace* GetFirstFace(const OString& familyName) { return GetFaces(familyName).GetAt(0); }
     ByteArray GetCharsets();
 
     // These ignore the filters. The first character set of an unknown face is 0.

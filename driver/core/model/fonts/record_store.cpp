@@ -51,6 +51,8 @@ Array<RecordNode> MakeNodes(const PrinterSettingsKey& key, const OString& listKe
 
 }  // namespace
 
+bool IsSameNodeName(const OString& a, const OString& b) { return FoldNodeName(a) == FoldNodeName(b); }
+
 Array<RecordNode> ListRecordNodes(const PrinterModel& model, const OString& listKey) {
     StringArray names;
     model.GetSettingsKey().EnumNodes(listKey, names);

@@ -11,6 +11,9 @@ struct RecordNode {
     PrinterSettingsKey key;  // Its base path is the node.
 };
 
+// Whether the registry takes the two for one name.
+bool IsSameNodeName(const OString& a, const OString& b);
+
 // The nodes of a list, sorted by name.
 Array<RecordNode> ListRecordNodes(const PrinterModel& model, const OString& listKey);
 
