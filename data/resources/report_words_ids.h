@@ -1,0 +1,41 @@
+// The words that the driver information report shares with the pages.
+#pragma once
+
+// Answers
+#define IDS_NO 1979
+#define IDS_YES 1981
+
+// Where the stock runs
+#define IDS_TRACKING_LEFT 511
+#define IDS_TRACKING_CENTER 512
+#define IDS_TRACKING_RIGHT 513
+
+// In the order of the access levels.
+#define IDS_ACCESS_GUESTS 590
+#define IDS_ACCESS_USERS 591
+#define IDS_ACCESS_POWER_USERS 592
+#define IDS_ACCESS_ADMINISTRATORS 593
+
+// The connection to the monitor
+#define IDS_NETWORK_SETTINGS 2101
+#define IDS_SERVER 598
+#define IDS_CLIENT 599
+#define IDS_COMPUTER_ROLE 2104
+#define IDS_MONITOR_STATUS 2025
+#define IDS_MONITOR_CONNECTED 135
+#define IDS_MONITOR_NOT_CONNECTED 136
+#define IDS_MONITOR_CONNECTION 2103
+#define IDS_CONNECTION_TCP 160
+#define IDS_CONNECTION_SPOOLER 161
+#define IDS_CONNECTION_NONE 162
+#define IDS_MONITOR_TCP_PORT 2097
+#define IDS_MONITOR_VERSION 2102
+#define IDS_SHARE_NAME 2054
+#define IDS_SERVER_NAME 2105
+#define IDS_SERVER_ADDRESS 2106
+#define IDS_SERVER_SYSTEM 2107
+#define IDS_WINSOCK_VERSION 2108
+#define IDS_WINSOCK_MISSING 163
+
+// File types
+#define IDS_FILTER_TEXT_FILES 2333
