@@ -3,11 +3,9 @@
 #include "core/settings/settings_key.h"
 #include "dpl/dpl_devmode_part.h"
 #include "dpl/dpl_setting_keys.h"
+#include "dpl/dpl_speed.h"
 
 namespace {
-
-constexpr char kSlowestLetter = 'A';
-constexpr char kExtraSpeedLetter = 'M';
 
 // In hundredths of an inch.
 constexpr i32 kLongestOffset = 9999;
@@ -22,9 +20,8 @@ constexpr struct {
 };
 
 char LimitSpeed(char letter, const DplSpeedRange& range, const DplModelRecord& record) {
-    ClampValue(&letter, range.lowest, record.hasExtraSpeed ? kExtraSpeedLetter : range.highest);
-    const bool isHalfStep = (letter - kSlowestLetter) % 2 != 0;
-    return isHalfStep && !record.hasHalfStepSpeeds ? static_cast<char>(letter - 1) : letter;
+    ClampValue(&letter, range.lowest, record.hasExtraSpeed ? DplSpeed::kExtra : range.highest);
+    return DplSpeed::IsHalfStep(letter) && !record.hasHalfStepSpeeds ? static_cast<char>(letter - 1) : letter;
 }
 
 void ValidateSpeeds(DplDevModePart& part, const DplModelRecord& record) {

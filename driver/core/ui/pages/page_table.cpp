@@ -1,9 +1,11 @@
 // The pages and dialogs that the printer layer opens.
 #include "core/printer/user_interface.h"
+#include "core/ui/pages/about.h"
 
 PageDefinition UserInterface::GetPage(PageId id) {
     switch (id) {
             // The document's sheet.
+        case PageId::kAbout: return GetAboutPage();
 
             // The printer's sheet.
 
