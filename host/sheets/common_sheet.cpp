@@ -10,7 +10,7 @@ namespace {
 // A page is known to the entry point by its own handle.
 class CommonSheet : NonCopyable {
 public:
-    CommonSheet(PFNPROPSHEETUI function, void* header)
+    CommonSheet(SheetEntryPoint* function, void* header)
         : entryPoint(function),
           info{.cbSize = sizeof info,
                .Version = PROPSHEETUI_INFO_VERSION,
@@ -82,13 +82,13 @@ private:
         return static_cast<LONG_PTR>(request.dwData1);
     }
 
-    PFNPROPSHEETUI entryPoint;
+    SheetEntryPoint* entryPoint;
     PROPSHEETUI_INFO info;
     std::vector<HPROPSHEETPAGE> pages;
 };
 
 }  // namespace
 
-LONG RunCommonSheet(PFNPROPSHEETUI entryPoint, void* header, PFNPROPSHEETCALLBACK observer) {
+LONG RunCommonSheet(SheetEntryPoint* entryPoint, void* header, PFNPROPSHEETCALLBACK observer) {
     return entryPoint ? CommonSheet(entryPoint, header).Run(observer) : ERR_CPSUI_INVALID_PDATA;
 }

@@ -7,7 +7,10 @@
 #include <compstui.h>
 // clang-format on
 
+// The compiler's PFNPROPSHEETUI lacks the calling convention.
+using SheetEntryPoint = LONG WINAPI(PROPSHEETUI_INFO* info, LPARAM parameter);
+
 // Takes an entry point through its four reasons and shows the pages that it inserts, in a modal sheet. `header` is the
 // entry point's lParamInit; `observer` is the sheet's callback, or null. Gives CPSUI_OK or CPSUI_CANCEL, whichever was
 // set last, or a negative error.
-LONG RunCommonSheet(PFNPROPSHEETUI entryPoint, void* header, PFNPROPSHEETCALLBACK observer = nullptr);
+LONG RunCommonSheet(SheetEntryPoint* entryPoint, void* header, PFNPROPSHEETCALLBACK observer = nullptr);

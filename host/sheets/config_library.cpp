@@ -23,7 +23,7 @@ bool ConfigLibrary::SendInstallEvent() {
 }
 
 ByteBuffer ConfigLibrary::GetDevMode() {
-    const PFNPROPSHEETUI entryPoint = GetSheetEntryPoint(kDocumentSheets);
+    SheetEntryPoint* entryPoint = GetSheetEntryPoint(kDocumentSheets);
     DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer, .pszPrinterName = printerName.data()};
     const auto ask = [&] { return entryPoint && entryPoint(nullptr, reinterpret_cast<LPARAM>(&header)) > 0; };
     if (!ask()) return {};
@@ -50,6 +50,6 @@ LONG ConfigLibrary::ShowDeviceSheet(PFNPROPSHEETCALLBACK observer) {
     return RunCommonSheet(GetSheetEntryPoint("DrvDevicePropertySheets"), &header, observer);
 }
 
-PFNPROPSHEETUI ConfigLibrary::GetSheetEntryPoint(const char* name) const {
-    return GetFunction<std::remove_pointer_t<PFNPROPSHEETUI>>(GetModule(), name);
+SheetEntryPoint* ConfigLibrary::GetSheetEntryPoint(const char* name) const {
+    return GetFunction<SheetEntryPoint>(GetModule(), name);
 }

@@ -24,7 +24,7 @@ public:
     LONG ShowDeviceSheet(PFNPROPSHEETCALLBACK observer = nullptr);
 
 private:
-    PFNPROPSHEETUI GetSheetEntryPoint(const char* name) const;
+    SheetEntryPoint* GetSheetEntryPoint(const char* name) const;
 
     HANDLE printer;
     std::wstring printerName;

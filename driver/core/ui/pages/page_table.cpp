@@ -5,7 +5,8 @@
 PageDefinition UserInterface::GetPage(PageId id) {
     switch (id) {
             // The document's sheet.
-        case PageId::kAbout: return GetAboutPage();
+        case PageId::kAbout:
+            return GetAboutPage();
 
             // The printer's sheet.
 

@@ -1,0 +1,46 @@
+#include "core/ui/pages/about.h"
+
+#include "core/ui/framework/window_helpers.h"
+#include "resources/about_ids.h"
+#include "support/page_fixture.h"
+
+namespace {
+
+class About : public PageTest {
+protected:
+    void Run(Script script) { RunPage({"*:ABOUT", GetAboutPage().procedure}, std::move(script)); }
+};
+
+// 0 without a picture.
+LONG GetPictureWidth(const Dialog& sheet, int id) {
+    BITMAP bitmap{};
+    const LRESULT image = SendMessageW(sheet.GetItem(id), STM_GETIMAGE, IMAGE_BITMAP, 0);
+    GetObjectW(reinterpret_cast<HBITMAP>(image), sizeof bitmap, &bitmap);
+    return bitmap.bmWidth;
+}
+
+TEST_F(About, ShowsBothPicturesAndExpandsTheMacros) {
+    Run([](Dialog& sheet) {
+        EXPECT_EQ(GetPictureWidth(sheet, IDC_ABOUT_MAKER_PICTURE), 357);
+        EXPECT_EQ(GetPictureWidth(sheet, IDC_ABOUT_OEM_PICTURE), 108);
+        OString texts;
+        for (HWND child = GetWindow(sheet.GetPage(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            texts += ReadWindowText(child);
+        }
+        EXPECT_TRUE(texts.Matches(L"*Tarnwick™*Copyright © *")) << texts;
+        EXPECT_EQ(texts.Find('{'), -1) << texts;
+    });
+}
+
+TEST_F(About, APictureThatIsNotNamedOrNotThereStaysEmpty) {
+    for (const std::string oemLine : {"", "About.Graphic.OEM=Missing.bmp\r\n"}) {
+        CustomModel model(kDesktopModel);
+        UsePrinter(model.Put("OEM.d", "[ZZ]\r\nAbout.Graphic.Tarnwick=AboutOem.bmp\r\n" + oemLine).Install());
+        Run([](Dialog& sheet) {
+            EXPECT_EQ(GetPictureWidth(sheet, IDC_ABOUT_MAKER_PICTURE), 108);
+            EXPECT_EQ(GetPictureWidth(sheet, IDC_ABOUT_OEM_PICTURE), 0);
+        });
+    }
+}
+
+}  // namespace
