@@ -1,6 +1,7 @@
 // The pages and dialogs that the printer layer opens.
 #include "core/printer/user_interface.h"
 #include "core/ui/pages/about.h"
+#include "core/ui/pages/tools.h"
 
 PageDefinition UserInterface::GetPage(PageId id) {
     switch (id) {
@@ -9,6 +10,8 @@ PageDefinition UserInterface::GetPage(PageId id) {
             return GetAboutPage();
 
             // The printer's sheet.
+        case PageId::kTools:
+            return GetToolsPage();
 
             // The cache sheet.
 
