@@ -19,7 +19,6 @@ constexpr ControlCodeSet kSets[] = {
 };
 // Argox-kind printers know only the standard set and the first alternate.
 constexpr size_t kArgoxSetCount = 2;
-constexpr u16 kLineBreakCrOnly = 1;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ void DplCommandStream::ApplyControlCodes(const PrinterModel& model, const Printe
     const size_t setCount = DplPrinterModel::From(model).GetRecord().isArgoxKind ? kArgoxSetCount : std::size(kSets);
     const u16 number = settings.GetWord(kControlCodesKey, 0);
     const ControlCodeSet& set = kSets[number < setCount ? number : 0];
-    const char* lineBreak = settings.GetWord("Settings:Line Break", 0) == kLineBreakCrOnly ? "\r" : "\r\n";
+    const char* lineBreak = settings.GetWord(kLineBreakKey, kLineBreakCrLf) == kLineBreakCr ? "\r" : "\r\n";
     codes = {set.soh, set.stx, set.lineEnd ? set.lineEnd : lineBreak};
 }
 

@@ -8,6 +8,9 @@ constexpr wchar_t kInstalledPresentSensorKey[] = L"Settings:Installed Present Se
 
 // 0 for the standard set, else the number of an alternate set.
 constexpr wchar_t kControlCodesKey[] = L"Settings:Control Codes";
+constexpr wchar_t kLineBreakKey[] = L"Settings:Line Break";
+// The fixed one is never stored: it comes with the second alternate set.
+enum DplLineBreak { kLineBreakCrLf, kLineBreakCr, kLineBreakFixed };
 
 // Each holds the letter of a memory module.
 constexpr wchar_t kCachingLocationKey[] = L"Settings:Caching Location";

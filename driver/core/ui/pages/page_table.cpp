@@ -2,6 +2,8 @@
 #include "core/printer/user_interface.h"
 #include "core/ui/pages/about.h"
 #include "core/ui/pages/tools.h"
+#include "core/ui/pages/network_error.h"
+#include "core/ui/pages/query_progress.h"
 
 PageDefinition UserInterface::GetPage(PageId id) {
     switch (id) {
@@ -22,6 +24,9 @@ PageDefinition UserInterface::GetPage(PageId id) {
             // The dialogs of tools.
 
             // The dialogs of the connection to the monitor.
+        case PageId::kNetworkErrorClient: return GetClientNetworkErrorDialog();
+        case PageId::kNetworkErrorServer: return GetServerNetworkErrorDialog();
+        case PageId::kQueryProgress: return GetQueryProgressDialog();
 
         default: return {};
     }

@@ -1,0 +1,79 @@
+#include "dpl/pages/rfid_options.h"
+
+#include "core/ui/controls/length_edit.h"
+#include "core/ui/framework/page.h"
+#include "dpl/dpl_printer_model.h"
+#include "resources/dpl/rfid_options_ids.h"
+
+namespace {
+
+constexpr wchar_t kUseCurrentSettingsKey[] = L"Settings:RFID/Use Current Settings";
+constexpr wchar_t kTransponderPositionKey[] = L"Settings:RFID/Transponder Position";
+constexpr wchar_t kRetriesPerLabelKey[] = L"Settings:RFID/Retries Per Label";
+constexpr wchar_t kEraseOnErrorKey[] = L"Settings:RFID/Erase On Error";
+
+class RfidOptionsDialog : public UPage {
+    void OnInitDialog() override {
+        positionEdit.Attach(this, IDC_RFID_POSITION);
+        useCurrentSettings = settings.GetBool(kUseCurrentSettingsKey, true);
+        transponderPosition = static_cast<i32>(settings.GetBinaryDword(kTransponderPositionKey, 0));
+        retriesPerLabel = static_cast<i32>(settings.GetDword(kRetriesPerLabelKey, GetModel().GetLabelRetriesDefault()));
+        eraseOnError = settings.GetBool(kEraseOnErrorKey, true);
+        DisableIfRestricted();
+    }
+
+    void UpdateControls(bool) override {
+        SetControlCheck(IDC_RFID_USE_CURRENT, useCurrentSettings);
+        EnableAllControls(!useCurrentSettings, IDC_RFID_POSITION_GROUP, IDC_RFID_ERASE_ON_ERROR);
+        SetControlCheck(IDC_RFID_ERASE_ON_ERROR, !useCurrentSettings && eraseOnError);
+        if (useCurrentSettings) {
+            positionEdit.SetText("");
+            SetControlText(IDC_RFID_RETRIES, "");
+        } else {
+            positionEdit.SetValue(Length(transponderPosition));
+            SetControlInt(IDC_RFID_RETRIES, retriesPerLabel);
+        }
+    }
+
+    bool OnCommand(const Command& command) override {
+        switch (command.id) {
+            case IDC_RFID_POSITION:
+            case IDC_RFID_RETRIES:
+                if (command.IsUserChange()) TakeTypedValue(command.id);
+                return command.IsKillFocus() ? kHandled : kNotHandled;
+            case IDC_RFID_USE_CURRENT: useCurrentSettings = IsControlChecked(command.id); return kHandled;
+            case IDC_RFID_ERASE_ON_ERROR: eraseOnError = IsControlChecked(command.id); return kHandled;
+            default: return kNotHandled;
+        }
+    }
+
+    void OnApply() override {
+        if (IsRestricted()) return;
+        settings.SetBool(kUseCurrentSettingsKey, useCurrentSettings);
+        settings.SetBinaryDword(kTransponderPositionKey, transponderPosition);
+        settings.SetInt(kRetriesPerLabelKey, retriesPerLabel);
+        settings.SetBool(kEraseOnErrorKey, eraseOnError);
+    }
+
+    const char* GetHelpTopic() const override { return "/dpl/RFIDOptions.html"; }
+
+    void TakeTypedValue(int id) {
+        if (id == IDC_RFID_POSITION) {
+            transponderPosition = Clamp(positionEdit.GetValue(), 0, GetModel().GetTransponderPositionMaximum());
+        } else {
+            retriesPerLabel = Clamp(GetControlInt(id), 0, GetModel().GetLabelRetriesMaximum());
+        }
+    }
+
+    const DplPrinterModel& GetModel() const { return DplPrinterModel::From(GetPrinterModel()); }
+
+    ULengthEdit positionEdit;
+    bool useCurrentSettings = true;
+    i32 transponderPosition = 0;  // Micrometres.
+    i32 retriesPerLabel = 0;
+    bool eraseOnError = true;
+};
+
+}  // namespace
+
+PageDefinition GetRfidOptionsDialog() { return {"DLG_RFIDOPTIONS", DialogProc<RfidOptionsDialog>}; }
