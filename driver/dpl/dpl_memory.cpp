@@ -66,7 +66,8 @@ void ClearCachedModules(DplCommandStream& stream, const DplModelRecord& record) 
 
 bool DplMemorySizes::Load(const SettingsKey& store) {
     ReadStored(store, kLabelLengthKey, labelLength);
-    return ReadStored(store, kRamAllocationKey, memoryAllocation) && ReadStored(store, kScalingBufferKey, scalingBuffer);
+    return ReadStored(store, kRamAllocationKey, memoryAllocation) &&
+           ReadStored(store, kScalingBufferKey, scalingBuffer);
 }
 
 void DplMemorySizes::Save(const SettingsKey& store) const {
@@ -105,7 +106,8 @@ void SendMemorySizes(DplCommandStream& stream, const DplModelRecord& record, con
         ClearCachedModules(stream, record);
         parts.Add("M" + FormatBlocks(sizes.memoryAllocation));
     }
-    if (!inPrinter || sizes.scalingBuffer != inPrinter->scalingBuffer) parts.Add("S" + FormatBlocks(sizes.scalingBuffer));
+    if (!inPrinter || sizes.scalingBuffer != inPrinter->scalingBuffer)
+        parts.Add("S" + FormatBlocks(sizes.scalingBuffer));
     if (parts.IsEmpty()) return;
 
     stream.StartJob("Memory Settings");

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "dpl/dpl_model_record.h"
 #include "core/library/ostring.h"
+#include "dpl/dpl_model_record.h"
 
 class DplCommandStream;
 class SettingsKey;

@@ -7,14 +7,8 @@
 
 namespace {
 
-TestPrinterOptions Bidirectional() {
-    TestPrinterOptions options = OptionsFor(kIndustrialModel);
-    options.attributes = PRINTER_ATTRIBUTE_ENABLE_BIDI;
-    return options;
-}
-
 TEST(MonitorStandIn, IsThereOnlyWhileItLives) {
-    const TestPrinter printer(Bidirectional());
+    const TestPrinter printer(MonitoredOptionsFor());
     MonitorClient client(printer.GetName());
     const auto canLoad = [] { return bool(UniqueModule(LoadLibraryW(GetMonitorLibraryPath().GetWide()))); };
     EXPECT_FALSE(canLoad());
@@ -39,7 +33,7 @@ TEST(StandIns, TheDemoPrinterFollowsJobsAndAnswersAnOldMonitorsQuery) {
     StandIns standIns;
     UseDemo(standIns);
     standIns.monitor.version = "6.5";
-    TestDriver driver(Bidirectional());
+    TestDriver driver(MonitoredOptionsFor());
     PrinterChannel& channel = driver->GetChannel();
     channel << "\x02KM7:S19\r";
     channel.Flush();
