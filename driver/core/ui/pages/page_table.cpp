@@ -1,9 +1,9 @@
 // The pages and dialogs that the printer layer opens.
 #include "core/printer/user_interface.h"
 #include "core/ui/pages/about.h"
-#include "core/ui/pages/tools.h"
 #include "core/ui/pages/network_error.h"
 #include "core/ui/pages/query_progress.h"
+#include "core/ui/pages/tools.h"
 
 PageDefinition UserInterface::GetPage(PageId id) {
     switch (id) {
