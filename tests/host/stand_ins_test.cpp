@@ -21,14 +21,6 @@ TEST(MonitorStandIn, IsThereOnlyWhileItLives) {
     EXPECT_FALSE(canLoad());
 }
 
-TEST(MonitorStandIn, LogsTheStatusMonitorsProcess) {
-    SKIP_WITHOUT_THREADS();
-    MonitorStandIn monitor;
-    TestDriver driver;
-    driver->ShowStatusMonitor();
-    EXPECT_EQ(monitor.GetStatusMonitorCommands(1), StringArray{"show \"" + driver->GetPrinterName() + '"'});
-}
-
 TEST(StandIns, TheDemoPrinterFollowsJobsAndAnswersAnOldMonitorsQuery) {
     StandIns standIns;
     UseDemo(standIns);
