@@ -6,8 +6,6 @@
 namespace {
 
 constexpr char kDocumentSheets[] = "DrvDocumentPropertySheets";
-constexpr int kPrinterEventInitialize = 3;
-constexpr DWORD kPrinterEventWithoutUi = 1;
 
 }  // namespace
 
@@ -19,7 +17,7 @@ ConfigLibrary::ConfigLibrary(HANDLE openPrinter) : printer(openPrinter) {
 
 bool ConfigLibrary::SendInstallEvent() {
     auto* notify = GetFunction<BOOL WINAPI(wchar_t*, int, DWORD, LPARAM)>(GetModule(), "DrvPrinterEvent");
-    return module && (!notify || notify(printerName.data(), kPrinterEventInitialize, kPrinterEventWithoutUi, 0));
+    return notify && notify(printerName.data(), PRINTER_EVENT_INITIALIZE, PRINTER_EVENT_FLAG_NO_UI, 0);
 }
 
 ByteBuffer ConfigLibrary::GetDevMode() {

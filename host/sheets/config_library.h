@@ -14,7 +14,7 @@ public:
     // Null when it could not be loaded; every call then fails.
     HMODULE GetModule() const { return module.Get(); }
 
-    // Tells the library that the printer has just been added. True also when it does not take such events.
+    // Tells the library that the printer has just been added.
     [[nodiscard]] bool SendInstallEvent();
     // What an application starts from. Empty on failure.
     ByteBuffer GetDevMode();

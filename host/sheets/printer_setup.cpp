@@ -70,10 +70,3 @@ UniquePrinter CreatePrinter(const PrinterDescription& printer) {
                          .Attributes = printer.attributes};
     return UniquePrinter(AddPrinterW(nullptr, 2, reinterpret_cast<u8*>(&info)));
 }
-
-UniquePrinter OpenWithAllAccess(const OString& printerName) {
-    PRINTER_DEFAULTSW defaults{.DesiredAccess = PRINTER_ALL_ACCESS};
-    UniquePrinter printer;
-    OpenPrinterW(Text(printerName), printer.Put(), &defaults);
-    return printer;
-}

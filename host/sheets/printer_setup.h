@@ -1,8 +1,7 @@
 // What an installer does to give the spooler a driver and a printer. After a failure the thread's last error says why.
 #pragma once
 
-#include "core/library/handles.h"
-#include "core/library/ostring.h"
+#include "core/library/spooler.h"
 
 constexpr wchar_t kConfigLibraryName[] = L"twdplui.dll";
 // Stands for the rendering part, and for the configuration library of a driver that is not to be called.
@@ -25,6 +24,5 @@ struct PrinterDescription {
     DWORD attributes = 0;
 };
 
-// Both give a handle with all access.
+// Gives a handle with all access.
 UniquePrinter CreatePrinter(const PrinterDescription& printer);
-UniquePrinter OpenWithAllAccess(const OString& printerName);

@@ -234,3 +234,15 @@ BOOL Spooler::EnumPortsW(const wchar_t* server, DWORD level, u8* buffer, DWORD s
     return IsNtWindows() ? ::EnumPortsW(const_cast<wchar_t*>(server), level, buffer, size, needed, returned)
                          : ShimEnumPortsW(server, level, buffer, size, needed, returned);
 }
+
+UniquePrinter OpenPrinterNamed(const OString& printerName, PRINTER_DEFAULTSW* defaults) {
+    HANDLE printer = nullptr;
+    if (printerName.IsEmpty() || !OpenPrinterW(const_cast<wchar_t*>(printerName.GetWide()), &printer, defaults))
+        return {};
+    return UniquePrinter(printer);
+}
+
+UniquePrinter OpenWithAllAccess(const OString& printerName) {
+    PRINTER_DEFAULTSW defaults{.DesiredAccess = PRINTER_ALL_ACCESS};
+    return OpenPrinterNamed(printerName, &defaults);
+}

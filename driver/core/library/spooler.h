@@ -1,7 +1,13 @@
 // Spooler calls that answer in a buffer of unknown size, and their stand-ins for Windows 9x.
 #pragma once
 
+#include "core/library/handles.h"
 #include "core/library/memory.h"
+#include "core/library/ostring.h"
+
+// Both give no handle for the empty name, which would open the print server. The first asks for no particular access.
+UniquePrinter OpenPrinterNamed(const OString& printerName, PRINTER_DEFAULTSW* defaults = nullptr);
+UniquePrinter OpenWithAllAccess(const OString& printerName);
 
 // The two-call size query. `call(u8* buffer, DWORD size, DWORD* needed)` answers whether it succeeded. The answer can
 // grow between the calls, so a few rounds are made. On failure the buffer is empty.

@@ -4,12 +4,14 @@
 #include "core/model/devmode/devmode_ref.h"
 #include "core/model/printer_model.h"
 #include "core/printer/driver_parts.h"
+#include "core/printer/properties_hook.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/user_identity.h"
 
 Driver::Driver() : parts(std::make_unique<Parts>()) {}
 
 Driver::~Driver() {
+    RemovePropertiesSheetHook(*this);
     if (!IsOpen() || noSync) return;
     CheckNetworkConnection();
     monitor.SetShadowBlocked(false);

@@ -4,8 +4,9 @@
 #include "core/library/platform.h"
 #include "core/model/devmode/devmode_ref.h"
 #include "core/model/printer_model.h"
-#include "core/printer/driver.h"
 #include "core/printer/driver_interface.h"
+#include "core/printer/open_driver.h"
+#include "core/printer/properties_hook.h"
 #include "core/printer/resources/window_registry.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings_key.h"
@@ -16,21 +17,12 @@ constexpr LONG kDone = 1;
 constexpr LONG kFailed = -1;
 constexpr LONG kNoDocumentHeader = 0;
 
-// What the label application leaves for the next device sheet.
-constexpr char kSheetRequestKey[] = "DATA:QN Message";
-constexpr u32 kRequestCachePages = 4;
-
 Driver* GetDriver(const PROPSHEETUI_INFO& info) { return reinterpret_cast<Driver*>(info.UserData); }
 
 bool IsShellProcess() {
     char path[1024] = "";
     GetModuleFileNameA(nullptr, path, sizeof path - 1);
     return FindNoCase(path, "explorer.exe");
-}
-
-std::unique_ptr<Driver> OpenSheetDriver(HANDLE printer, const DEVMODEW* devMode, u32 flags) {
-    std::unique_ptr<Driver> driver = CreateDplDriver();
-    return driver && OpenDriver(*driver, printer, devMode, flags) ? std::move(driver) : nullptr;
 }
 
 void AddPages(Driver& driver, const PROPSHEETUI_INFO& info, u32 pageFlags) {
@@ -48,7 +40,7 @@ LONG HandToSheet(std::unique_ptr<Driver> driver, PROPSHEETUI_INFO& info) {
 
 LONG InitDocumentSheet(PROPSHEETUI_INFO& info, const DOCUMENTPROPERTYHEADER& header) {
     const u32 flags = header.fMode | (IsShellProcess() ? kOpenForPrinterFolder : 0);
-    std::unique_ptr<Driver> driver = OpenSheetDriver(header.hPrinter, header.pdmIn, flags);
+    std::unique_ptr<Driver> driver = CreateOpenDriver(header.hPrinter, header.pdmIn, flags);
     if (!driver) return kFailed;
 
     if (!driver->IsPropertySheetHost()) driver->DisableAboutDefault();
@@ -64,12 +56,13 @@ u32 TakeSheetRequest(const PrinterSettingsKey& store) {
 }
 
 LONG InitDeviceSheet(PROPSHEETUI_INFO& info, const DEVICEPROPERTYHEADER& header) {
-    std::unique_ptr<Driver> driver = OpenSheetDriver(header.hPrinter, nullptr, kOpenForPrinterFolder);
+    std::unique_ptr<Driver> driver = CreateOpenDriver(header.hPrinter, nullptr, kOpenForPrinterFolder);
     if (!driver) return kFailed;
 
     const bool cacheOnly = TakeSheetRequest(driver->GetModel().GetSettingsKey()) == kRequestCachePages;
     if (cacheOnly) driver->DisableAboutDefault();
     AddPages(*driver, info, cacheOnly ? kPagesCache : kPagesFontsAndTools);
+    InstallPropertiesSheetHook(*driver);
     return HandToSheet(std::move(driver), info);
 }
 

@@ -2,19 +2,20 @@
 #pragma once
 
 #include "core/library/win32.h"
+#include "public/dal.h"
 
 // The sections of a settings file. Hosts pass these bits, and the Administration page stores them.
-constexpr u32 kSectionStocks = 0x001;
-constexpr u32 kSectionPresets = 0x002;
-constexpr u32 kSectionDataFonts = 0x004;
-constexpr u32 kSectionAliasFonts = 0x010;
-constexpr u32 kSectionSubstitutionFonts = 0x020;
-constexpr u32 kSectionDownloadedFonts = 0x040;
-constexpr u32 kSectionOptionalFonts = 0x080;
-constexpr u32 kSectionOptions = 0x100;
-constexpr u32 kSectionDefaultPreset = 0x200;
-constexpr u32 kSectionNetwork = 0x400;
-constexpr u32 kAllSections = 0xFFFFFFFF;
+constexpr u32 kSectionStocks = DAL_SECTION_STOCKS;
+constexpr u32 kSectionPresets = DAL_SECTION_PRESETS;
+constexpr u32 kSectionDataFonts = DAL_SECTION_DATA_FONTS;
+constexpr u32 kSectionAliasFonts = DAL_SECTION_ALIAS_FONTS;
+constexpr u32 kSectionSubstitutionFonts = DAL_SECTION_SUBSTITUTION_FONTS;
+constexpr u32 kSectionDownloadedFonts = DAL_SECTION_DOWNLOADED_FONTS;
+constexpr u32 kSectionOptionalFonts = DAL_SECTION_OPTIONAL_FONTS;
+constexpr u32 kSectionOptions = DAL_SECTION_OPTIONS;
+constexpr u32 kSectionDefaultPreset = DAL_SECTION_DEFAULT_PRESET;
+constexpr u32 kSectionNetwork = DAL_SECTION_NETWORK;
+constexpr u32 kAllSections = DAL_ALL_SECTIONS;
 
 // What was written or read.
 struct CountsRecord {

@@ -15,14 +15,10 @@ constexpr int kManufacturerCodeLength = 2;
 class PrinterAccess {
 public:
     PrinterAccess(HANDLE given, const OString& name, ACCESS_MASK access) : handle(given) {
-        // An empty name would open the print server.
-        if (handle || name.IsEmpty()) return;
-        PRINTER_DEFAULTSW defaults = {nullptr, nullptr, access};
-        if (OpenPrinterW(const_cast<wchar_t*>(name.GetWide()), &handle, &defaults)) {
-            opened.Reset(handle);
-        } else {
-            handle = nullptr;
-        }
+        if (handle) return;
+        PRINTER_DEFAULTSW defaults{.DesiredAccess = access};
+        opened = OpenPrinterNamed(name, &defaults);
+        handle = opened.Get();
     }
 
     explicit operator bool() const { return handle != nullptr; }

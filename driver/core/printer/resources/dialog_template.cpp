@@ -27,12 +27,41 @@ struct ExtendedFont {
 };
 static_assert(sizeof(ExtendedFont) == 6);
 
+#pragma pack(push, 1)
+struct Win16Header {
+    u32 style;
+    u8 itemCount;
+    i16 x, y, width, height;
+};
+#pragma pack(pop)
+static_assert(sizeof(Win16Header) == 13);
+
+// A template's menu, class and title.
+constexpr int kNameCount = 3;
+
+bool IsExtended(Bytes source) { return ByteReader(source).ReadAt<u32>(0) == ExtendedHeader::kSignature; }
+
+std::optional<Win16Header> ReadFrame(ByteReader& reader, bool extended) {
+    if (extended) {
+        if (const auto h = reader.Read<ExtendedHeader>())
+            return Win16Header{h->style, 0, h->x, h->y, h->width, h->height};
+    } else if (const auto h = reader.Read<DLGTEMPLATE>()) {
+        return Win16Header{h->style, 0, h->x, h->y, h->cx, h->cy};
+    }
+    return std::nullopt;
+}
+
+bool ConvertTemplateString(ByteReader& reader, ByteBuffer& converted) {
+    const OString text = reader.ReadWideText();
+    return converted.Append(AsBytes(text.GetNarrow(), text.GetNarrowView().size() + 1));
+}
+
 size_t AlignToDword(size_t size) { return (size + 3) & ~size_t{3}; }
 
 // The menu, the class and the title: each is a number or a text.
 bool SkipNames(ByteReader& reader) {
     constexpr u16 kNumberFollows = 0xFFFF;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kNameCount; ++i) {
         const auto first = reader.Read<u16>();
         if (!first || (first == kNumberFollows && !reader.Skip(sizeof(u16)))) return false;
         if (first != kNumberFollows && first != 0) reader.ReadWideText();
@@ -68,7 +97,7 @@ DialogStyle DialogStyle::OfThisSystem() {
 
 ByteBuffer PrepareDialogTemplate(Bytes source, const DialogStyle& style) {
     ByteReader reader(source);
-    const bool extended = reader.ReadAt<u32>(0) == ExtendedHeader::kSignature;
+    const bool extended = IsExtended(source);
     const auto windowStyle =
         reader.ReadAt<u32>(extended ? offsetof(ExtendedHeader, style) : offsetof(DLGTEMPLATE, style));
     if (!reader.Skip(extended ? sizeof(ExtendedHeader) : sizeof(DLGTEMPLATE)) || !SkipNames(reader)) return {};
@@ -90,4 +119,32 @@ ByteBuffer PrepareDialogTemplate(Bytes source, const DialogStyle& style) {
     if (extended) prepared[fontAt + offsetof(ExtendedFont, charset)] = DEFAULT_CHARSET;
     if (style.wideRichEdits) WidenRichEdits(prepared);
     return prepared;
+}
+
+ByteBuffer ConvertDialogTemplateHeader(Bytes source) {
+    ByteReader reader(source);
+    const bool extended = IsExtended(source);
+    const std::optional<Win16Header> header = ReadFrame(reader, extended);
+    if (!header) return {};
+
+    ByteBuffer converted(AsBytes(*header));
+    for (int i = 0; i < kNameCount; ++i) {
+        if (!ConvertTemplateString(reader, converted)) return {};
+    }
+    if (!(header->style & DS_SETFONT)) return converted;
+
+    const std::optional<Bytes> font = reader.ReadBytes(extended ? sizeof(ExtendedFont) : sizeof(u16));
+    if (!font || !converted.Append(font->first(sizeof(u16))) || !ConvertTemplateString(reader, converted)) return {};
+    return converted;
+}
+
+ByteBuffer MakeEmptyPageTemplate(const OString& caption) {
+    const DLGTEMPLATE header{.style = WS_CHILD | WS_CAPTION, .cx = 1, .cy = 1};
+    const size_t captionAt = sizeof header + 2 * sizeof(u16);  // Behind the empty menu and class.
+    const std::wstring_view text = caption.GetWideView();
+    ByteBuffer bytes(AlignToDword(captionAt + (text.size() + 1) * sizeof(wchar_t)));
+    if (bytes.empty()) return bytes;
+    MemCopy(bytes.data(), &header, sizeof header);
+    MemCopy(bytes.data() + captionAt, text.data(), text.size() * sizeof(wchar_t));
+    return bytes;
 }
