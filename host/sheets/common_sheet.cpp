@@ -92,3 +92,10 @@ private:
 LONG RunCommonSheet(SheetEntryPoint* entryPoint, void* header, PFNPROPSHEETCALLBACK observer) {
     return entryPoint ? CommonSheet(entryPoint, header).Run(observer) : ERR_CPSUI_INVALID_PDATA;
 }
+
+OString GetTabTitle(HWND tabs, int index) {
+    wchar_t text[MAX_PATH] = L"";
+    TCITEMW item{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = MAX_PATH};
+    TabCtrl_GetItem(tabs, index, &item);
+    return text;
+}

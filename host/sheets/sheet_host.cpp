@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "core/library/platform.h"
-#include "core/ui/framework/window_helpers.h"
 #include "host/sheets/config_library.h"
 #include "host/sheets/printer_log.h"
 #include "host/sheets/printer_setup.h"
@@ -61,12 +60,12 @@ private:
     static void CALLBACK TakePictures(HWND sheet, UINT, UINT_PTR timer, DWORD) {
         KillTimer(sheet, timer);
         SetCursorPos(0, 0);  // Or it would light up a control.
-        const int pageCount = TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet));
-        for (int page = 0; page < pageCount && !failed; ++page) {
+        SendMessageW(sheet, WM_NCACTIVATE, TRUE, 0);
+        const HWND tabs = PropSheet_GetTabControl(sheet);
+        for (int page = 0; page < TabCtrl_GetItemCount(tabs) && !failed; ++page) {
             SendMessageW(sheet, PSM_SETCURSEL, page, 0);
-            const OString title = ReadWindowText(PropSheet_GetCurrentPageHwnd(sheet));
-            const OString name = options->sheet + ' ' + OString::FromInt(page + 1) + ' ' + title;
-            const OString file = SaveWindowPicture(sheet, options->pictureFolder, OString(name).MakeLower());
+            OString name = options->sheet + ' ' + OString::FromInt(page + 1) + ' ' + GetTabTitle(tabs, page);
+            const OString file = SaveWindowPicture(sheet, options->pictureFolder, name.MakeLower());
             failed = file.IsEmpty();
             if (!failed) std::printf("Saved %s\n", OString::ToUtf8(file).GetNarrow());
         }

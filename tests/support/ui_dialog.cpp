@@ -3,6 +3,7 @@
 #include <dlgs.h>
 
 #include "core/ui/framework/window_helpers.h"
+#include "host/sheets/common_sheet.h"
 #include "support/screenshot.h"
 #include "support/ui_driver.h"
 
@@ -55,13 +56,6 @@ std::vector<HWND> ListControls(HWND dialog) {
 OString GetCell(HWND list, int row, int column) {
     wchar_t text[kLongestItem] = L"";
     ListView_GetItemText(list, row, column, text, kLongestItem);
-    return text;
-}
-
-OString GetTabTitle(HWND tabs, int index) {
-    wchar_t text[kLongestItem] = L"";
-    TCITEMW item{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = kLongestItem};
-    Send(tabs, TCM_GETITEMW, index, &item);
     return text;
 }
 
