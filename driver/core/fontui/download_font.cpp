@@ -30,12 +30,6 @@ constexpr u32 kLargeFontFile = 2048 * kKilobyte;
 // In place of a code page, on the item that names a subset.
 constexpr u16 kSubsetItem = 0;
 
-// What the user has just typed into the box or picked from its list; the field shows a pick only later.
-std::optional<OString> GetEnteredText(const UComboBox& box, const Command& command) {
-    if (command.IsSelChange()) return box.GetSelectedText();
-    return command.code == CBN_EDITCHANGE ? std::optional(box.GetText()) : std::nullopt;
-}
-
 class FontDownloadPage : public UPage {
     void OnInitDialog() override {
         font = Borrow(kSharedDownloadedFont);
@@ -140,7 +134,7 @@ class FontDownloadPage : public UPage {
     }
 
     bool OnSizeCommand(const Command& command) {
-        if (const std::optional<OString> text = GetEnteredText(sizeList, command)) {
+        if (const std::optional<OString> text = GetEnteredText(sizeList, command.code)) {
             const auto tenths = static_cast<i32>(ParsePointSize(*text));
             font->pointSize = static_cast<u16>(Clamp(tenths, kSmallestSize, kLargestSize));
             UpdateFontNames();
@@ -153,7 +147,7 @@ class FontDownloadPage : public UPage {
     }
 
     bool OnWidthCommand(const Command& command) {
-        if (const std::optional<OString> text = GetEnteredText(widthList, command)) {
+        if (const std::optional<OString> text = GetEnteredText(widthList, command.code)) {
             font->scaleFactor = FactorToFixed(ParsePercent(*text));
         } else if (command.code == CBN_KILLFOCUS) {
             widthList.MarkSelectionDirty();
@@ -191,7 +185,7 @@ class FontDownloadPage : public UPage {
         FilterDownloadableFonts(fonts, GetPrinterModel(), font->type);
         faceList.ResetContent();
         faceList.AddStrings(fonts.GetFamilies());
-        if (!faceList.SelectString(font->faceName) && !faceList.SelectString("Arial")) faceList.SetCurSel(0);
+        if (!faceList.SelectString(font->faceName) && !faceList.SelectString(kDefaultFaceName)) faceList.SetCurSel(0);
         font->faceName = faceList.GetSelectedText();
         EnableControl(IDOK, !font->faceName.IsEmpty());
         FillStyles();

@@ -15,7 +15,9 @@ namespace {
 constexpr char kTypeKey[] = "UserSettings:Downloaded Font Type";
 constexpr char kLocationKey[] = "UserSettings:Downloaded Font Location";
 
-bool Lists(const Dialog& dialog, int id, const OString& item) { return std::ranges::count(dialog.GetItems(id), item) == 1; }
+bool Lists(const Dialog& dialog, int id, const OString& item) {
+    return std::ranges::count(dialog.GetItems(id), item) == 1;
+}
 
 class DownloadFont : public CharacterDialogTest {
 protected:
@@ -100,8 +102,9 @@ TEST_F(DownloadFont, LimitsSizeAndWidthAsTheyAreTyped) {
         u32 factor;
         const char* width;
     } cases[] = {
-        {"12.54", 125, "12.5", 8218, "12.5%"}, {" 50% ", 500, "50", 0x8000, "50%"},   {"0.5", 20, "2", 0x666, "2.5%"},
-        {"-1", 20, "2", 0x666, "2.5%"},        {"6554", 3600, "360", 0x280000, "4000%"},
+        {"12.54", 125, "12.5", 8218, "12.5%"},    {" 50% ", 500, "50", 0x8000, "50%"},
+        {"0.5", 20, "2", 0x666, "2.5%"},          {"-1", 20, "2", 0x666, "2.5%"},
+        {"6554", 3600, "360", 0x280000, "4000%"},
     };
     RunForBitmap([&](Dialog& dialog) {
         for (const auto& row : cases) {
@@ -202,7 +205,9 @@ TEST_F(DownloadFont, OffersOnlyWhatTheModelTakes) {
 }
 
 TEST_F(DownloadFont, RemembersTheLocationOnlyOnOk) {
-    PolicyDriver other(GetPrinter(), {.usesFileName = true, .maxNameLength = 4, .defaultModule = 'E', .modules = {{'R', "RAM"}, {'E', "Flash"}}});
+    PolicyDriver other(
+        GetPrinter(),
+        {.usesFileName = true, .maxNameLength = 4, .defaultModule = 'E', .modules = {{'R', "RAM"}, {'E', "Flash"}}});
     GetSettings().SetDword(kLocationKey, 'Q');
     Run(other, [&](Dialog& dialog) {
         EXPECT_EQ(font.GetFilePath(), "E:LIBR.FNT");

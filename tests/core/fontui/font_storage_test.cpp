@@ -22,7 +22,8 @@ protected:
         RunFontStorageDialog(UPage(owner, nullptr), font);
     }
     OString DescribeFont() const {
-        return StringArray{FormatLocation(font.info.location), font.GetFileId(), font.GetFileName(), font.GetFilePath()}.Join("|");
+        return StringArray{FormatLocation(font.info.location), font.GetFileId(), font.GetFileName(), font.GetFilePath()}
+            .Join("|");
     }
 
     const StorageModules modules{{'R', "RAM"}, {'E', "Flash"}, {'X', "Refused"}};

@@ -47,7 +47,7 @@ void Rename(std::string& file, const OString& name) {
 void ReplaceCharacterMap(std::string& file, const FontRecipe& recipe) {
     constexpr int kFirstGlyph = 3;
     const std::string table = BigEndianWords({0, 1, 3, recipe.codePages != FS_SYMBOL, 0, 12}) +  // One subtable,
-                              BigEndianWords({4, 32, 0, 4, 4, 1, 0}) +                          // of two segments.
+                              BigEndianWords({4, 32, 0, 4, 4, 1, 0}) +                           // of two segments.
                               BigEndianWords({recipe.last, 0xFFFF, 0, recipe.first, 0xFFFF}) +
                               BigEndianWords({kFirstGlyph - recipe.first, 1, 0, 0});
     const size_t field = file.find("cmap") + kTableOffsetField;

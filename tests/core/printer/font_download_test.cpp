@@ -76,7 +76,8 @@ public:
         const LONG rows = turned ? size.cx : size.cy;
         const LONG stride = ((turned ? size.cy : size.cx) + 7) / 8;
         ByteBuffer record;
-        for (const LONG word : {LONG{code}, size.cx, size.cy, metrics.tmAscent, LONG{turned}, rows * stride, rows, stride}) {
+        for (const LONG word :
+             {LONG{code}, size.cx, size.cy, metrics.tmAscent, LONG{turned}, rows * stride, rows, stride}) {
             record.Append(AsBytes(static_cast<u16>(word)));
         }
         ByteBuffer dots(rows * stride);
@@ -98,6 +99,12 @@ private:
     UniqueFont font;
     ScopedSelect selection{dc.Get(), font.Get()};
 };
+
+// No installed font has a glyph without width.
+constexpr wchar_t kZeroWidthSpace = 0x200B;
+BOOL WINAPI MeasureText(HDC dc, const wchar_t* text, int count, SIZE* size) {
+    return GetTextExtentPointW(dc, text, *text == kZeroWidthSpace ? 0 : count, size);
+}
 
 DWORD WINAPI ReadNothing(HDC, DWORD, DWORD, void*, DWORD) { return GDI_ERROR; }
 DWORD WINAPI ReadOnlyTheSize(HDC, DWORD, DWORD, void* buffer, DWORD) { return buffer ? GDI_ERROR : 40000; }
@@ -140,7 +147,8 @@ TEST_F(FontDownload, MakesAFileNameOfFaceSizeAndStyle) {
     PolicyDriver other(driver.GetPrinter(), {.usesFileName = true});
     for (const auto& row : cases) {
         other.policy.maxNameLength = row.maxLength;
-        DownloadedFont font{.type = row.type, .faceName = row.face, .weight = row.weight, .italic = row.italic, .pointSize = 129};
+        DownloadedFont font{
+            .type = row.type, .faceName = row.face, .weight = row.weight, .italic = row.italic, .pointSize = 129};
         font.info.location = 'R';
         list.DeleteAll();
         for (const OString name : {row.first, row.second}) {
@@ -222,7 +230,9 @@ TEST_F(FontDownload, SendsEachGlyphUprightAndTurned) {
     DownloadedFont font = MakeBitmapFont(" Wf");
     font.encodingTable['$'] = 0x20AC;
     const WordArray sentTable = font.encodingTable;
-    font.encodingTable['~'] = 0x0301;  // An accent, which takes no room.
+    font.encodingTable['~'] = kZeroWidthSpace;
+    const ImportPatch measuring(GetModuleHandleW(nullptr), "GetTextExtentPoint32W",
+                                reinterpret_cast<void*>(MeasureText));
     font.italic = true;
     font.info.dataSize = 77;
     ASSERT_TRUE(Download(font));
@@ -327,9 +337,9 @@ TEST(CodePageTable, HasAsciiBelowAndTheCodePageAbove) {
         int code;
         u16 character;
     } cases[] = {
-        {1252, 0x80, 0x20AC}, {850, 0x82, 0xE9},   {1251, 0xFF, 0x044F}, {64001, 128, 0x0530},
-        {64001, 223, 0x058F}, {64001, 224, 0},     {64006, 192, 0},      {57002, 255, 0x097F},
-        {2, 128, 128},        {2, 255, 255},       {12345, 0xE9, 0},     {932, 0xB1, 0xFF71},
+        {1252, 0x80, 0x20AC}, {850, 0x82, 0xE9}, {1251, 0xFF, 0x044F}, {64001, 128, 0x0530},
+        {64001, 223, 0x058F}, {64001, 224, 0},   {64006, 192, 0},      {57002, 255, 0x097F},
+        {2, 128, 128},        {2, 255, 255},     {12345, 0xE9, 0},     {932, 0xB1, 0xFF71},
     };
     for (const auto& row : cases) {
         const WordArray table = BuildCodePageToUnicodeTable(row.codePage);
