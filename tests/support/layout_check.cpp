@@ -31,9 +31,7 @@ struct Item {
 std::vector<Item> ListItems(HWND dialog) {
     std::vector<Item> items;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT bounds;
-        GetWindowRect(child, &bounds);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&bounds), 2);
+        const RECT bounds = GetRectInParent(child);
         items.push_back({child, GetDlgCtrlID(child), GetWindowLongW(child, GWL_STYLE), bounds, ReadWindowText(child)});
     }
     return items;

@@ -19,7 +19,7 @@ auto HideDragImage() {
 }  // namespace
 
 void UDragList::OnNotify(NMHDR* header) {
-    if (header->code == LVN_BEGINDRAG && !IsDragging()) BeginDrag();
+    if (header->code == LVN_BEGINDRAG && draggingAllowed && !IsDragging()) BeginDrag();
 }
 
 void UDragList::BeginDrag() {

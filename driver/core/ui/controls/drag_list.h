@@ -7,6 +7,7 @@ class UDragList : public UListView {
 public:
     ~UDragList() override { EndDrag(); }
 
+    void AllowDragging(bool allow) { draggingAllowed = allow; }
     bool IsDragging() const { return static_cast<bool>(dragImage); }
     void OnNotify(NMHDR* header) override;
 
@@ -29,6 +30,7 @@ private:
     void DrawLine();
     void EraseLine();
 
+    bool draggingAllowed = true;
     UImageList dragImage;  // Held for as long as the drag lasts.
     int source = -1;
     int target = -1;  // The row will land before this one.

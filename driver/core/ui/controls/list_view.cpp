@@ -1,5 +1,6 @@
 #include "core/ui/controls/list_view.h"
 
+#include "core/settings/settings_key.h"
 #include "core/ui/framework/ui_text.h"
 
 namespace {
@@ -44,6 +45,16 @@ void UListView::SetColumnWidths(const DWordArray& widths) {
     for (int i = 0; i < std::min(widths.GetSize(), GetColumnCount()); ++i) {
         if (Send(LVM_SETCOLUMNWIDTH, i, LOWORD(widths[i]))) columns[i].width = static_cast<i32>(widths[i]);
     }
+}
+
+void UListView::LoadColumnWidths(const SettingsKey& settings, const OString& key, DWordArray defaults) {
+    settings.GetBinary(key, defaults.data(), static_cast<u32>(std::span(defaults).size_bytes()));
+    SetColumnWidths(defaults);
+}
+
+void UListView::StoreColumnWidths(const SettingsKey& settings, const OString& key) {
+    const DWordArray widths = GetColumnWidths();
+    settings.SetBinary(key, AsBytes(widths.data(), std::span(widths).size_bytes()));
 }
 
 int UListView::InsertRow(int item, const UText& text) {

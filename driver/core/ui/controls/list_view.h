@@ -4,6 +4,8 @@
 #include "core/ui/controls/image_list.h"
 #include "core/ui/controls/list_control.h"
 
+class SettingsKey;
+
 struct UListViewColumn {
     OString title;
     i32 position;
@@ -25,6 +27,9 @@ public:
     int GetColumnCount() const { return columns.GetSize(); }
     DWordArray GetColumnWidths();
     void SetColumnWidths(const DWordArray& widths);
+    // The stored value is 32 bits for each column. A shorter one replaces only the first defaults.
+    void LoadColumnWidths(const SettingsKey& settings, const OString& key, DWordArray defaults);
+    void StoreColumnWidths(const SettingsKey& settings, const OString& key);
     void SetFullRowSelect() { AddExtendedStyle(LVS_EX_FULLROWSELECT); }
     void SetCheckBoxes() { AddExtendedStyle(LVS_EX_CHECKBOXES); }
 

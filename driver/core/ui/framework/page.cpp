@@ -78,7 +78,11 @@ INT_PTR UPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_QUERYENDSESSION:
         case WM_NCHITTEST: return FALSE;
         case WM_DESTROY: OnDestroy(); break;
-        case WM_HELP: OnHelp(); break;
+        case WM_HELP:
+            OnHelp();
+            // The default would pass it on to the parent, which would open its own topic too.
+            if (!isPropertyPage && GetHelpTopic()) return TRUE;
+            break;
     }
     return isPropertyPage ? DefWindowProcW(window, message, wParam, lParam) : FALSE;
 }

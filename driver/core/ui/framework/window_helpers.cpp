@@ -45,3 +45,21 @@ void CenterWindow(HWND window, HWND reference) {
     }
     MoveWindow(window, corner.x, corner.y, size.cx, size.cy, TRUE);
 }
+
+RECT GetRectInParent(HWND child) {
+    RECT bounds{};
+    if (GetWindowRect(child, &bounds)) MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+void OffsetWindow(HWND child, int dx, int dy) {
+    const RECT bounds = GetRectInParent(child);
+    SetWindowPos(child, nullptr, bounds.left + dx, bounds.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void GrowWindow(HWND window, int dx, int dy) {
+    RECT bounds;
+    if (!GetWindowRect(window, &bounds)) return;
+    SetWindowPos(window, nullptr, 0, 0, GetWidth(bounds) + dx, GetHeight(bounds) + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -1,7 +1,10 @@
 // Small operations on any window.
 #pragma once
 
+#include "core/library/handles.h"
 #include "core/library/ostring.h"
+
+using UniqueWindow = UniqueResource<HWND, DestroyWindow>;
 
 OString ReadWindowText(HWND window);
 OString ReadWindowClass(HWND window);
@@ -9,3 +12,8 @@ OString ReadWindowClass(HWND window);
 HWND FindVisibleAncestor(HWND window);
 // On `reference` where that keeps the whole window on the screen, else on the screen.
 void CenterWindow(HWND window, HWND reference);
+// Of a child window, in its parent's client coordinates.
+RECT GetRectInParent(HWND child);
+void OffsetWindow(HWND child, int dx, int dy);
+// The top left corner stays.
+void GrowWindow(HWND window, int dx, int dy);
