@@ -98,7 +98,6 @@ struct SubTypeAnswerEntry {
 static_assert(sizeof(SubTypeAnswerHeader) == 12 && sizeof(SubTypeAnswerEntry) == 12);
 
 OString ReadAnswerText(Bytes answer, size_t offset) {
-    if (offset >= answer.size()) return {};
     const Bytes rest = answer.subspan(offset);
     return OString::FromBytes(rest.first(std::min(rest.size(), sizeof RfidBlock::typeName - 1)));
 }
@@ -113,7 +112,7 @@ Array<RfidSubType> ReadRfidSubTypes(Bytes answer) {
     Array<RfidSubType> subTypes;
     SubTypeAnswerEntry entry;
     for (int i = 0; i < header.count && reader.Read(entry); ++i) {
-        if (entry.typeNameOffset >= answer.size()) continue;
+        if (entry.nameOffset >= answer.size() || entry.typeNameOffset >= answer.size()) continue;
         subTypes.Add(
             {entry.code, ReadAnswerText(answer, entry.nameOffset), ReadAnswerText(answer, entry.typeNameOffset)});
     }
