@@ -1,11 +1,17 @@
 // The font pages that the printer layer opens.
+#include "core/fontui/settings/encoding.h"
+#include "core/fontui/settings/font_switches.h"
 #include "core/printer/user_interface.h"
 
 PageDefinition UserInterface::GetFontPage(FontPageId id) {
     switch (id) {
             // The printer's sheet.
 
-            // The font settings sheet.
+        // The font settings sheet.
+        case FontPageId::kResidentFonts: return GetResidentFontsPage();
+        case FontPageId::kDownloadedFonts: return GetDownloadedFontsPage();
+        case FontPageId::kUtilityFonts: return GetUtilityFontsPage();
+        case FontPageId::kEncoding: return GetEncodingPage();
 
         default: return {};
     }

@@ -4,6 +4,7 @@
 #include "core/library/byte_reader.h"
 #include "core/library/numbers.h"
 #include "core/model/fonts/font_block.h"
+#include "core/model/fonts/font_setting_keys.h"
 #include "core/model/fonts/record_store.h"
 #include "core/model/printer_model.h"
 
@@ -194,9 +195,9 @@ void DownloadedFontList::Load(const PrinterModel& model) {
 
     yResolution = model.GetYResolution();
     canRotateText = model.CanRotateTextAnyAngle();
-    enabled = key.GetBool("Settings:Fonts/Downloaded:: Enabled", true);
-    allowMagnifications = key.GetBool("Settings:Fonts/Downloaded:: Allow Magnifications", true);
-    alwaysUseClosest = key.GetBool("Settings:Fonts/Downloaded:: Always Use Closest", true);
+    enabled = key.GetBool(kDownloadedFontsEnabledKey, true);
+    allowMagnifications = key.GetBool(kAllowMagnificationsKey, true);
+    alwaysUseClosest = key.GetBool(kAlwaysUseClosestKey, true);
 }
 
 // What an earlier, longer list has left stays: the total hides it.
