@@ -12,6 +12,7 @@
 #include "host/sheets/printer_setup.h"
 #include "host/sheets/window_picture.h"
 #include "host/stand_ins/demo.h"
+#include "host/stand_ins/halftone_stand_in.h"
 #include "models/catalog.h"
 
 namespace {
@@ -107,6 +108,7 @@ int Run(const Options& options) {
     ConfigLibrary library(printer.Get());
     if (!library.GetModule()) return Fail("The library cannot be loaded");
     StandIns standIns(library.GetModule());
+    const HalftoneStandIn halftone(library.GetModule());
     if (!standIns.monitor.InstallIn(GetInstalledDriverDirectory())) return Fail("The monitor cannot be installed");
     UseDemo(standIns);
     LogPrinterTraffic(standIns);

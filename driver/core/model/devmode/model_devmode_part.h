@@ -16,6 +16,7 @@ struct DitherSettings : DitherParameters {
 
     void SetDefaults();
     void Validate();
+    void SetFlag(u32 flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
 };
 static_assert(sizeof(DitherSettings) == 24);
 

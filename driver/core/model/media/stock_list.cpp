@@ -108,8 +108,10 @@ bool StockList::Save(const PrinterModel* printerModel) {
 }
 
 void StockList::Normalize() {
-    RemoveDuplicates(
-        [](const FormItem& later, const FormItem& earlier) { return earlier.IsEditable() || later.IsUserForm(); });
+    // No stock ever replaces a user form, so that the list always has one.
+    RemoveDuplicates([](const FormItem& later, const FormItem& earlier) {
+        return later.IsUserForm() || (earlier.IsEditable() && !earlier.IsUserForm());
+    });
     Sort(SortsBefore);
 
     u16 lastId = DMPAPER_USER;

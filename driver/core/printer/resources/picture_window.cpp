@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/library/bitmap_file.h"
 #include "core/library/byte_reader.h"
 #include "core/library/drawing.h"
 #include "core/library/lock.h"
@@ -39,7 +40,7 @@ bool IsWholeDib(Bytes dib) {
     if (header->biWidth <= 0 || header->biHeight == INT32_MIN) return false;
 
     const SIZE size = GetDibSize(*header);
-    const u64 rowBytes = (u64{header->biBitCount} * size.cx + 31) / 32 * 4;
+    const u64 rowBytes = GetDibStride(size.cx, header->biBitCount);
     const bool compressed = header->biCompression != BI_RGB && header->biCompression != BI_BITFIELDS;
     const u64 offset = GetBitsOffset(*header);
     return offset <= dib.size() && (compressed ? header->biSizeImage : rowBytes * size.cy) <= dib.size() - offset;

@@ -1,6 +1,8 @@
 // The pages and dialogs that the printer layer opens.
 #include "core/printer/user_interface.h"
 #include "core/ui/pages/about.h"
+#include "core/ui/pages/graphics.h"
+#include "core/ui/pages/page_setup.h"
 #include "core/ui/pages/network_error.h"
 #include "core/ui/pages/query_progress.h"
 #include "core/ui/pages/tools.h"
@@ -8,6 +10,8 @@
 PageDefinition UserInterface::GetPage(PageId id) {
     switch (id) {
             // The document's sheet.
+        case PageId::kPageSetup: return GetPageSetupPage();
+        case PageId::kGraphics: return GetGraphicsPage();
         case PageId::kAbout:
             return GetAboutPage();
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDC_DITHER_VARIANT 545
+
+#define IDS_DITHER_CELL_SUFFIX 4156
