@@ -33,7 +33,8 @@ std::optional<BitmapFile> BitmapFile::Parse(Bytes file) {
     BitmapFile bitmap;
     BITMAPINFOHEADER& header = bitmap.header;
     if (!reader.Read(fileHeader) || fileHeader.bfType != kSignature) return std::nullopt;
-    if (!reader.Read(header) || !IsSupported(header) || !reader.Skip(header.biSize - sizeof header)) return std::nullopt;
+    if (!reader.Read(header) || !IsSupported(header) || !reader.Skip(header.biSize - sizeof header))
+        return std::nullopt;
 
     const std::optional<Bytes> table = reader.ReadBytes(CountUsedColors(header) * sizeof(RGBQUAD));
     if (!table || !reader.Seek(fileHeader.bfOffBits)) return std::nullopt;

@@ -68,4 +68,6 @@ class ColorAdjustmentDialog : public UPage {
 
 }  // namespace
 
-PageDefinition GetColorAdjustmentDialog() { return {"*:GRAPHICS/^COLOR_ADJUSTMENT", DialogProc<ColorAdjustmentDialog>}; }
+PageDefinition GetColorAdjustmentDialog() {
+    return {"*:GRAPHICS/^COLOR_ADJUSTMENT", DialogProc<ColorAdjustmentDialog>};
+}

@@ -19,17 +19,15 @@ class DitheringSetupDialog : public UPage {
         variants.Attach(this, IDC_DITHER_VARIANT);
         DitherSettings& dither = modelPart->dither;
         switch (dither.method) {
-            case DitherMethod::kMatrix:
-                AddCellSizes({2, 4, 8}, 0);
-                return Edit(dither.matrix);
-            case DitherMethod::kPattern:
-                AddCellSizes({4, 6, 8}, 1);
-                return Edit(dither.pattern);
+            case DitherMethod::kMatrix: AddCellSizes({2, 4, 8}, 0); return Edit(dither.matrix);
+            case DitherMethod::kPattern: AddCellSizes({4, 6, 8}, 1); return Edit(dither.pattern);
             case DitherMethod::kScreen:
-                for (int i = 0; i <= DitherParameters::kMaxScreen; ++i) variants.AddStringWithData(DescribeScreen(i), i);
+                for (int i = 0; i <= DitherParameters::kMaxScreen; ++i)
+                    variants.AddStringWithData(DescribeScreen(i), i);
                 return Edit(dither.screen);
             case DitherMethod::kDiffusion:
-                for (const char* name : {"Floyd-Steinberg", "Jarvis"}) variants.AddStringWithData(name, variants.GetCount());
+                for (const char* name : {"Floyd-Steinberg", "Jarvis"})
+                    variants.AddStringWithData(name, variants.GetCount());
                 return Edit(dither.weightSet);
             default: return;
         }

@@ -43,7 +43,9 @@ i16 ToColorOffset(u16 gamma, bool negative) {
 
 }  // namespace
 
-bool UsesSystemHalftone(const DitherSettings& dither) { return IsNtPlatform() && dither.method == DitherMethod::kPattern; }
+bool UsesSystemHalftone(const DitherSettings& dither) {
+    return IsNtPlatform() && dither.method == DitherMethod::kPattern;
+}
 
 DitherParameters ImitateHalftone(DitherParameters parameters, const HalftoneBlock& block) {
     const bool negative = parameters.flags & DitherParameters::kInvert;
@@ -69,8 +71,8 @@ void RunHalftoneColorDialog(const PrinterModel& model, const DevModeRef& devMode
     if (dither.flags & DitherParameters::kInvert) adjustment.caFlags |= CA_NEGATIVE;
 
     const UniqueGlobal sample = MakePackedDib(sampleFile);
-    const LONG result = dialog(model.GetPrinterName().GetWide(), sample.Get(), sample ? L"Sample" : nullptr, &adjustment,
-                               devMode.GetColor() != DMCOLOR_COLOR, TRUE);
+    const LONG result = dialog(model.GetPrinterName().GetWide(), sample.Get(), sample ? L"Sample" : nullptr,
+                               &adjustment, devMode.GetColor() != DMCOLOR_COLOR, TRUE);
     if (result < 1) return;
     block->adjustment = adjustment;
     dither.brightness = adjustment.caBrightness;

@@ -67,7 +67,8 @@ void PageSetupPage::OnInitDialog() {
     if (IsPropertySheetHost()) RegisterWindow(GetWindowKey(), GetParent(window));
     stockCombo.Attach(this, IDC_SETUP_STOCK);
     presetCombo.Attach(this, IDC_SETUP_PRESET);
-    orientation.Attach(this, {IDC_SETUP_PORTRAIT, IDC_SETUP_LANDSCAPE, IDC_SETUP_PORTRAIT_180, IDC_SETUP_LANDSCAPE_180});
+    orientation.Attach(this,
+                       {IDC_SETUP_PORTRAIT, IDC_SETUP_LANDSCAPE, IDC_SETUP_PORTRAIT_180, IDC_SETUP_LANDSCAPE_180});
     driver->AddBuiltInPresets();
     // The user form takes the document's size before the first checksum, so that this does not count as a change.
     GetStocks().ResolveDevModeForm(devMode.Get());
@@ -197,7 +198,8 @@ void PageSetupPage::UseStockNamed(const OString& name) {
 bool PageSetupPage::AskForStock(FormItem& draft) const {
     if (!RunStockEditDialog(*this, draft)) return false;
     FormData& data = draft.GetData();
-    const i64 room = i64{GetPrinterModel().GetMaximumStockWidth().GetMicrometres()} - data.leftMargin - data.rightMargin;
+    const i64 room =
+        i64{GetPrinterModel().GetMaximumStockWidth().GetMicrometres()} - data.leftMargin - data.rightMargin;
     data.width = std::max(std::min(data.width, SaturateToInt(room)), 0);
     return true;
 }
@@ -231,7 +233,7 @@ void PageSetupPage::DeleteStock() {
 
 void PageSetupPage::ChoosePreset() {
     // So that the user can come back to these settings.
-    if (preset && preset->IsCurrentSettings()) preset->SetDevMode(devMode.Get());
+    if (preset && preset->IsCurrentSettings()) UpdatePreset(*preset, devMode);
     preset = presetCombo.GetSelectedItemData<PresetItem*>();
     if (!preset) return;
     ApplyPreset(*driver, *preset);

@@ -2,8 +2,8 @@
 #include "core/printer/user_interface.h"
 #include "core/ui/pages/about.h"
 #include "core/ui/pages/graphics.h"
-#include "core/ui/pages/page_setup.h"
 #include "core/ui/pages/network_error.h"
+#include "core/ui/pages/page_setup.h"
 #include "core/ui/pages/query_progress.h"
 #include "core/ui/pages/tools.h"
 

@@ -65,7 +65,7 @@ void PresetsDialog::OnInitDialog() {
     presets = driver->GetPresetList();
     selected = presets.FindMatching(devMode);
     // OK applies the selected preset, which must not undo what the user has changed since it was made.
-    if (selected && selected->IsCurrentSettings()) selected->SetDevMode(devMode.Get());
+    if (selected && selected->IsCurrentSettings()) UpdatePreset(*selected, devMode);
 }
 
 void PresetsDialog::UpdateControls(bool initial) {
@@ -158,8 +158,7 @@ void PresetsDialog::UpdateSelected() {
     if (!selected) return;
     const OString question = FormatText(IDS_UPDATE_PRESET, selected->GetName());
     if (MessageBox(question, IDS_UPDATE_PRESET_CAPTION, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
-    selected->SetDevMode(devMode.Get());
-    selected->GetDevMode().SetPresetNameCrc(selected->GetName());
+    UpdatePreset(*selected, devMode);
 }
 
 bool PresetsDialog::Validate() {
@@ -189,6 +188,12 @@ void PresetsDialog::OnApply() {
 }  // namespace
 
 PageDefinition GetPresetsDialog() { return {"*:PAGE_SETUP/^PRESETS", DialogProc<PresetsDialog>}; }
+
+void UpdatePreset(PresetItem& preset, const DevModeRef& devMode) {
+    preset.SetDevMode(devMode.Get());
+    // Else it would pass for the preset that the document's settings came from.
+    preset.GetDevMode().SetPresetNameCrc(preset.GetName());
+}
 
 void ApplyPreset(Driver& driver, const PresetItem& preset) {
     const DevModeRef source = preset.GetDevMode();

@@ -105,4 +105,6 @@ bool RunStockEditDialog(const UPage& parent, FormItem& stock) {
     return parent.DoModal("*:PAGE_SETUP/^EDIT_STOCK", DialogProc<StockEditDialog>, kEditedStock, stock) == IDOK;
 }
 
-bool IsStockOpenToAll(const FormItem& stock) { return stock.IsUserForm() && (!IsNtPlatform() || IsVersion3Directory()); }
+bool IsStockOpenToAll(const FormItem& stock) {
+    return stock.IsUserForm() && (!IsNtPlatform() || IsVersion3Directory());
+}

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "core/library/checksum.h"
+#include "core/printer/resources/ui_resources.h"
 #include "core/settings/command_text.h"
 #include "core/settings/printer_settings.h"
 #include "core/ui/controls/combo_box.h"
 #include "core/ui/controls/edit.h"
 #include "core/ui/controls/list_box.h"
 #include "core/ui/controls/pop_button.h"
-#include "core/printer/resources/ui_resources.h"
 #include "core/ui/framework/page.h"
 #include "resources/common_ids.h"
 #include "resources/driver_ids.h"

@@ -32,10 +32,10 @@ TEST(BitmapFile, RefusesWhatTheEnginesCannotTake) {
         size_t offset;
         const char* bytes;
     } cases[] = {
-        {"signature", 0, "4241"},         {"pixel offset", 10, "FFFFFFFF"},  {"old header", 14, "0C"},
-        {"huge header", 14, "FFFFFFFF"},  {"no width", 18, "00"},            {"too wide", 18, "0040"},
-        {"no height", 22, "00000000"},    {"least height", 22, "00000080"}, {"too high", 22, "00400000"},
-        {"bit count", 28, "02"},          {"compressed", 30, "01"},
+        {"signature", 0, "4241"},        {"pixel offset", 10, "FFFFFFFF"}, {"old header", 14, "0C"},
+        {"huge header", 14, "FFFFFFFF"}, {"no width", 18, "00"},           {"too wide", 18, "0040"},
+        {"no height", 22, "00000000"},   {"least height", 22, "00000080"}, {"too high", 22, "00400000"},
+        {"bit count", 28, "02"},         {"compressed", 30, "01"},
     };
     for (const auto& [fault, offset, bytes] : cases) {
         ByteBuffer file = sound;
@@ -223,9 +223,11 @@ TEST_F(Graphics, HalftoneButtonsOpenTheSystemsDialogs) {
     Run([&](Dialog& page) {
         for (const int answer : {IDCANCEL, IDOK}) {
             EXPECT_FALSE(page.CanApply());
-            ui.ExpectMessage("Picture: Sample, 180 x 160\nMonochrome: yes\nBrightness: 5\nContrast: 0\nNegative: yes", answer);
+            ui.ExpectMessage("Picture: Sample, 180 x 160\nMonochrome: yes\nBrightness: 5\nContrast: 0\nNegative: yes",
+                             answer);
             page.Click(IDC_GRAPHICS_ADJUST);
-            ui.ExpectMessage("device: no\nResolution: 203 x 203 dpi\nPattern: 5 (standard 5)\nRed gamma: 10000", answer);
+            ui.ExpectMessage("device: no\nResolution: 203 x 203 dpi\nPattern: 5 (standard 5)\nRed gamma: 10000",
+                             answer);
             page.Click(IDC_GRAPHICS_DITHERING_SETUP);
         }
     });

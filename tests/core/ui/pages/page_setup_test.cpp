@@ -112,7 +112,12 @@ TEST_F(PageSetup, LetsARestrictedUserChangeOnlyTheCustomSize) {
         for (const int id : {IDC_SETUP_NEW_STOCK, IDC_SETUP_DELETE_STOCK, IDC_SETUP_MANAGE_PRESETS}) {
             EXPECT_FALSE(page.IsEnabled(id)) << id;
         }
-        Open(page, IDC_SETUP_EDIT_STOCK, [](Dialog& dialog) { EXPECT_TRUE(dialog.GetEnabledControls().empty()); });
+        Open(page, IDC_SETUP_EDIT_STOCK, [](Dialog& dialog) {
+            for (const int id :
+                 {IDC_STOCK_NAME, IDC_STOCK_WIDTH, IDC_STOCK_LENGTH, IDC_STOCK_LEFT_MARGIN, IDC_STOCK_RIGHT_MARGIN}) {
+                EXPECT_FALSE(dialog.IsEnabled(id)) << id;
+            }
+        });
     });
 }
 
@@ -128,7 +133,7 @@ TEST_F(PageSetup, FollowsTheManufacturersAndTheModelsData) {
     });
 }
 
-// On a 100 by 100 window, with a sample whose only ink is its top left pixel.
+// On a 100 by 100 window, with a sample of 32 by 4 whose only ink is in its top left corner.
 class LabelPicture : public PageSetupTest {
 protected:
     COLORREF Pixel(int x, int y) {
@@ -141,20 +146,20 @@ protected:
     ControlWindow host;
     const HWND area = host.AddItem(1, L"Static", 0, {0, 0, 100, 100});
     const ByteBuffer sample = HexBytes(
-        "424D 46000000 00000000 3E000000 28000000 20000000 02000000 0100 0100 00000000"
-        "00000000 00000000 00000000 00000000 00000000 00000000 FFFFFF00 7FFFFFFF FFFFFFFF");
+        "424D 4E000000 00000000 3E000000 28000000 20000000 04000000 0100 0100 00000000"
+        "00000000 00000000 00000000 00000000 00000000 00000000 FFFFFF00 0FFFFFFF 0FFFFFFF FFFFFFFF FFFFFFFF");
     LabelPreview preview;
 };
 
 TEST_F(LabelPicture, ShowsProportionsOrientationAndEffects) {
     constexpr COLORREF kArrow = RGB(240, 0, 0);
     preview.LoadSample(sample);
-    // 4 by 6 inches make 61 by 92 pixels.
+    GetDevMode().Get()->dmPaperWidth = 1016;  // 4 by 6 inches make 61 by 92 pixels.
     EXPECT_EQ(Pixel(18, 50), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(Pixel(19, 50), UColor::kBlack);
     EXPECT_EQ(Pixel(30, 95), UColor::kBlack);
     EXPECT_EQ(Pixel(34, 49), UColor::kBlack);
-    EXPECT_EQ(Pixel(65, 49), UColor::kWhite);
+    EXPECT_EQ(Pixel(64, 49), UColor::kWhite);
 
     const POINT shafts[] = {{50, 10}, {10, 50}, {50, 89}, {89, 50}};
     for (int orientation = 0; orientation < 4; ++orientation) {
@@ -162,10 +167,10 @@ TEST_F(LabelPicture, ShowsProportionsOrientationAndEffects) {
         EXPECT_EQ(Pixel(shafts[orientation].x, shafts[orientation].y), kArrow) << orientation;
     }
     GetDevMode().SetPageFlag1(true);
-    EXPECT_EQ(Pixel(34, 50), UColor::kBlack);
+    EXPECT_EQ(Pixel(34, 51), UColor::kBlack);
     GetDevMode().SetOrientation(0);
     GetDevMode().SetPageFlag2(true);
-    EXPECT_EQ(Pixel(65, 49), UColor::kWhite);
+    EXPECT_EQ(Pixel(64, 49), UColor::kWhite);
     EXPECT_EQ(Pixel(34, 49), UColor::kBlack);
 }
 

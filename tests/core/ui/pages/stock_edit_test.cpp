@@ -58,12 +58,14 @@ TEST_F(StockEdit, AHalfTypedWidthDoesNotCutTheMargins) {
         dialog.Type(IDC_STOCK_WIDTH, "50 mm");  // On the way it is 50 inches.
         dialog.Ok();
     });
-    EXPECT_EQ(GetStored("New Stock"), (FormData{.width = 50000, .length = 6350, .leftMargin = 2540, .rightMargin = 5080}));
+    EXPECT_EQ(GetStored("New Stock"),
+              (FormData{.width = 50000, .length = 6350, .leftMargin = 2540, .rightMargin = 5080}));
 }
 
 TEST_F(StockEdit, CentredStockHasEqualMargins) {
     UsePrinter(kTwoColorModel);
     RunBehind(IDC_SETUP_NEW_STOCK, [](Dialog& dialog) {
+        dialog.Fill(IDC_STOCK_WIDTH, "4");
         dialog.Type(IDC_STOCK_RIGHT_MARGIN, "0.15");
         EXPECT_EQ(dialog.GetText(IDC_STOCK_RIGHT_MARGIN), "0.15");
         EXPECT_EQ(dialog.GetText(IDC_STOCK_LEFT_MARGIN), "0.15");
@@ -73,7 +75,8 @@ TEST_F(StockEdit, CentredStockHasEqualMargins) {
         dialog.Fill(IDC_STOCK_WIDTH, "0.3");
         dialog.Ok();
     });
-    EXPECT_EQ(GetStored("New Stock"), (FormData{.width = 7620, .length = 76200, .leftMargin = 6350, .rightMargin = 6350}));
+    EXPECT_EQ(GetStored("New Stock"),
+              (FormData{.width = 7620, .length = 76200, .leftMargin = 6350, .rightMargin = 6350}));
 }
 
 TEST_F(StockEdit, RefusesReservedAndEmptyNames) {
@@ -87,7 +90,7 @@ TEST_F(StockEdit, RefusesReservedAndEmptyNames) {
         }
         dialog.Ok();
     });
-    EXPECT_EQ(GetStored("New Stock").width, 101600);
+    EXPECT_EQ(GetStored("New Stock").length, 152400);
 }
 
 }  // namespace
