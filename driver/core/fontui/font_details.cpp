@@ -8,10 +8,10 @@
 #include "core/model/fonts/optional_font.h"
 #include "core/model/fonts/rfid_data_font.h"
 #include "core/printer/printer_channel.h"
+#include "core/printer/resources/symbology_name.h"
 #include "core/ui/framework/page.h"
 #include "resources/common_ids.h"
 #include "resources/font_details_ids.h"
-#include "resources/symbology_ids.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ public:
 
     void operator()(const BarCodeDataFont* font) {
         lines.Add(IDS_FONT_TYPE_LABEL, IDS_FONT_BAR_CODE);
-        lines.Add(IDS_FONT_SYMBOLOGY_LABEL, GetSymbologyTextId(*font));
+        lines.Add(IDS_FONT_SYMBOLOGY_LABEL, GetSymbologyNameId(font->GetSymbology()));
         lines.Add(IDS_FONT_MODULE_WIDTH_LABEL, page.FormatDotLength(font->GetModuleWidthDots(), font->resolution));
         AddCodePage(*font);
     }
@@ -154,7 +154,3 @@ OString GetScreenFontText(const UControlHost& texts, const OptionalFont& font) {
 u32 GetFormatTextId(bool isBitmap) { return isBitmap ? IDS_FONT_BITMAP : IDS_FONT_SCALABLE; }
 
 u32 GetCharacterSetLabelId(bool isBitmap) { return isBitmap ? IDS_FONT_CHARACTER_SET_LABEL : IDS_FONT_SCRIPT_LABEL; }
-
-u32 GetSymbologyTextId(const BarCodeDataFont& font) {
-    return IDS_SYMBOLOGY_CODE39 + static_cast<u32>(font.GetSymbology());
-}

@@ -36,4 +36,3 @@ OString GetScreenFontText(const UControlHost& texts, const OptionalFont& font);
 u32 GetFormatTextId(bool isBitmap);
 // "Character set:" or "Script:".
 u32 GetCharacterSetLabelId(bool isBitmap);
-u32 GetSymbologyTextId(const BarCodeDataFont& font);

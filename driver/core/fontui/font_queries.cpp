@@ -1,16 +1,10 @@
 #include "core/fontui/font_queries.h"
 
 #include "core/library/byte_reader.h"
+#include "core/model/fonts/rfid_answer.h"
 #include "core/printer/escapes.h"
 
 namespace {
-
-struct TagTypeAnswerHeader {
-    u8 unread1[8];
-    u16 count;
-    u16 unread2;
-};
-static_assert(sizeof(TagTypeAnswerHeader) == 12);
 
 struct TagTypeAnswerEntry {
     u32 tagType;
@@ -28,13 +22,8 @@ std::optional<PrinterFontDescription> QueryPrinterFont(HDC printer, const LOGFON
 }
 
 Array<RfidTagTypeName> ReadRfidTagTypes(Bytes answer) {
-    ByteReader reader(answer);
-    TagTypeAnswerHeader header;
-    if (!reader.Read(header)) return {};
-
     Array<RfidTagTypeName> tagTypes;
-    TagTypeAnswerEntry entry;
-    for (int i = 0; i < header.count && reader.Read(entry); ++i) {
+    for (const TagTypeAnswerEntry& entry : ReadRfidAnswerEntries<TagTypeAnswerEntry>(answer)) {
         if (entry.nameOffset >= answer.size()) continue;
         tagTypes.Add({entry.tagType, ByteReader(answer.subspan(entry.nameOffset)).ReadNarrowText()});
     }

@@ -10,6 +10,7 @@
 #include "core/model/fonts/optional_font.h"
 #include "core/model/fonts/rfid_data_font.h"
 #include "core/model/printer_model.h"
+#include "core/printer/resources/symbology_name.h"
 #include "core/ui/framework/page.h"
 #include "resources/font_details_ids.h"
 
@@ -45,7 +46,7 @@ public:
     void AddBarCodeFonts() {
         for (const auto& listed : driver.GetDataFonts()) {
             if (BarCodeDataFont* font = listed->AsBarCode()) {
-                Add(font, font->GetName(), IDS_FONT_BAR_CODE, GetSymbologyTextId(*font));
+                Add(font, font->GetName(), IDS_FONT_BAR_CODE, GetSymbologyNameId(font->GetSymbology()));
             }
         }
     }

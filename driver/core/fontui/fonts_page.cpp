@@ -46,18 +46,15 @@ void FontsPage::LoadView() {
     viewType = settings.GetDword(kViewTypeKey, FontView::kAllButResident);
     if (!GetPrinterModel().CanDownloadFonts()) viewType &= ~FontView::kDownloaded;
 
-    auto widths = kDefaultColumnWidths;
-    settings.GetBinary(kColumnWidthsKey, widths.data(), sizeof widths);
-    list.SetColumnWidths(DWordArray(widths));
+    list.LoadColumnWidths(settings, kColumnWidthsKey, DWordArray(kDefaultColumnWidths));
 
     sortColumn = FontColumn{settings.GetDword(kSortColumnKey, static_cast<u32>(FontColumn::kName))};
     sortReverse = settings.GetBool(kSortReverseKey, false);
 }
 
 void FontsPage::SaveView() {
-    const DWordArray widths = list.GetColumnWidths();
     settings.SetDword(kViewTypeKey, viewType);
-    settings.SetBinary(kColumnWidthsKey, widths.data(), widths.GetSize() * sizeof(u32));
+    list.StoreColumnWidths(settings, kColumnWidthsKey);
     settings.SetDword(kSortColumnKey, static_cast<u32>(sortColumn));
     settings.SetBool(kSortReverseKey, sortReverse);
 }

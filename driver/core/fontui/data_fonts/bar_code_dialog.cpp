@@ -1,8 +1,8 @@
 // The dialog that creates or edits a bar-code font.
 #include "core/fontui/data_fonts/data_font_dialog.h"
-#include "core/fontui/data_fonts/symbology_options.h"
 #include "core/fontui/data_fonts/symbology_panel.h"
 #include "core/model/printer_model.h"
+#include "core/printer/resources/symbology_name.h"
 #include "core/ui/framework/window_helpers.h"
 #include "resources/bar_code_dialog_ids.h"
 #include "resources/common_ids.h"

@@ -1,11 +1,11 @@
 #include "core/fontui/data_fonts/data_font_dialog.h"
 
 #include "core/fontui/code_page_list.h"
+#include "core/fontui/font_replacement.h"
 #include "core/library/code_page.h"
 #include "core/model/fonts/data_font_list.h"
 #include "resources/code_page_ids.h"
 #include "resources/data_font_dialog_ids.h"
-#include "resources/font_details_ids.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ bool DataFontDialog::MakeRoomFor(const OString& name) {
     const DataFont* namesake =
         fonts.FindRecord([&](const DataFont& font) { return &font != target && font.GetName().EqualsNoCase(name); });
     if (!namesake) return true;
-    if (MessageBox(IDS_REPLACE_FONT, name, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return false;
+    if (!ConfirmReplacement(*this, name)) return false;
     fonts.Remove(namesake);
     return true;
 }

@@ -431,8 +431,6 @@ const Panel& GetPanel(Symbology symbology) {
 
 }  // namespace
 
-u32 GetSymbologyNameId(Symbology symbology) { return IDS_SYMBOLOGY_CODE39 + static_cast<u32>(symbology); }
-
 OString GetSymbologyPanelTemplate(Symbology symbology) {
     return OString("*:FONTS/^BARCODE/") + GetPanel(symbology).templateItem;
 }

@@ -3,6 +3,7 @@
 #include "core/fontui/data_fonts/symbology_options.h"
 #include "core/fontui/font_dialogs.h"
 #include "core/model/printer_model.h"
+#include "core/printer/resources/symbology_name.h"
 #include "core/ui/framework/page.h"
 #include "core/ui/framework/window_helpers.h"
 #include "resources/symbology_panel_ids.h"

@@ -140,11 +140,12 @@ int EncodingPage::GetMoveTarget(int command) const {
     const int last = list.GetItemCount() - 1;
     if (row < 0 || IsRestricted()) return -1;
 
-    const int target = command == IDM_ENCODING_TO_TOP ? 0
-                       : command == IDM_ENCODING_UP   ? row - 1
-                       : command == IDM_ENCODING_DOWN ? row + 1
-                                                      : last;
-    return target == row || target > last ? -1 : target;
+    switch (command) {
+        case IDM_ENCODING_TO_TOP: return row > 0 ? 0 : -1;
+        case IDM_ENCODING_UP: return row - 1;
+        case IDM_ENCODING_DOWN: return row < last ? row + 1 : -1;
+        default: return row < last ? last : -1;
+    }
 }
 
 void EncodingPage::MoveSelectedRow(int command) {

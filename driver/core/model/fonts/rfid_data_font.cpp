@@ -1,7 +1,7 @@
 #include "core/model/fonts/rfid_data_font.h"
 
-#include "core/library/byte_reader.h"
 #include "core/library/numbers.h"
+#include "core/model/fonts/rfid_answer.h"
 #include "core/model/printer_model.h"
 
 namespace {
@@ -83,11 +83,6 @@ u16 GetFallbackSegment(SegmentFallback fallback, u16 offered) {
     return segment == std::end(kSegmentPreference) ? 0 : *segment;
 }
 
-struct SubTypeAnswerHeader {
-    u8 unused[8];
-    u16 count;
-    u16 reserved;
-};
 // Offsets count from the start of the answer.
 struct SubTypeAnswerEntry {
     u16 code;
@@ -95,7 +90,7 @@ struct SubTypeAnswerEntry {
     u16 typeNameOffset;
     u8 unused[6];
 };
-static_assert(sizeof(SubTypeAnswerHeader) == 12 && sizeof(SubTypeAnswerEntry) == 12);
+static_assert(sizeof(SubTypeAnswerEntry) == 12);
 
 OString ReadAnswerText(Bytes answer, size_t offset) {
     const Bytes rest = answer.subspan(offset);
@@ -105,13 +100,8 @@ OString ReadAnswerText(Bytes answer, size_t offset) {
 }  // namespace
 
 Array<RfidSubType> ReadRfidSubTypes(Bytes answer) {
-    ByteReader reader(answer);
-    SubTypeAnswerHeader header;
-    if (!reader.Read(header)) return {};
-
     Array<RfidSubType> subTypes;
-    SubTypeAnswerEntry entry;
-    for (int i = 0; i < header.count && reader.Read(entry); ++i) {
+    for (const SubTypeAnswerEntry& entry : ReadRfidAnswerEntries<SubTypeAnswerEntry>(answer)) {
         if (entry.nameOffset >= answer.size() || entry.typeNameOffset >= answer.size()) continue;
         subTypes.Add(
             {entry.code, ReadAnswerText(answer, entry.nameOffset), ReadAnswerText(answer, entry.typeNameOffset)});

@@ -1,4 +1,4 @@
-#include "core/fontui/data_fonts/symbology_options.h"
+#include "core/printer/resources/symbology_name.h"
 #include "core/ui/framework/window_helpers.h"
 #include "data_font_fixture.h"
 #include "resources/bar_code_dialog_ids.h"
