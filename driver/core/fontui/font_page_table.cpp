@@ -1,11 +1,14 @@
 // The font pages that the printer layer opens.
+#include "core/fontui/fonts.h"
 #include "core/fontui/settings/encoding.h"
 #include "core/fontui/settings/font_switches.h"
 #include "core/printer/user_interface.h"
 
 PageDefinition UserInterface::GetFontPage(FontPageId id) {
     switch (id) {
-            // The printer's sheet.
+        // The printer's sheet.
+        case FontPageId::kFonts: return GetFontsPage();
+        case FontPageId::kFontsNotice: return GetFontsNoticePage();
 
         // The font settings sheet.
         case FontPageId::kResidentFonts: return GetResidentFontsPage();
