@@ -72,7 +72,7 @@ TEST_F(Fonts, ListsAndDescribesEveryKind) {
             "Type: Alias|Stands for: Smooth|Listed as: Bitmap|Nominal width: 150%|Horizontal scale: 100%|"
             "Vertical scale: 100%",
             "Type: Downloaded Bitmap|Font ID: 120|File name: BITS|Size in bytes: 4711",
-            "Type: Bar Code|Symbology: Code 128|Narrow bar: 10 mil|Character set: Western|Code page: 1252",
+            "Type: Bar Code|Symbology: Code 128|Narrow bar: 16.7 mils|Character set: Western|Code page: 1252",
             "Type: Resident Bitmap",
             "Type: Optional|Provider: Us|Description: Our own|Format: Scalable|Script: Western|Font ID: S50|"
             "Screen font: Arial Bold|Nominal width: 100%|Horizontal scale: 100%|Vertical scale: 100%",
@@ -210,6 +210,7 @@ TEST_F(Fonts, ARestrictedUserLooksAndChangesNothing) {
     AddOneOfEachKind();
     GetDriver().GetOptionalFonts().Add(OptionalFont{.name = "Pack", .fontId = "SA0", .fontGroup = "Pack.pfg"});
     GetDriver().SaveSettings();
+    GetDriver().GetModel().InvalidateCache();  // As OK does for every user.
     CloseDriver();
     RestrictUser();
     const auto exportPrinterData = [&] {
