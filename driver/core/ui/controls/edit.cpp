@@ -49,8 +49,13 @@ OString UEdit::GetText() const {
 }
 
 bool UEdit::SetText(const UText& text) {
-    if (!NeedsStreaming()) return UControl::SetText(text);
+    const bool written = NeedsStreaming() ? StreamText(text) : UControl::SetText(text);
+    // A rich edit may drop its paragraph format together with the old text.
+    if (richTabStops) ApplyRichTabStops();
+    return written;
+}
 
+bool UEdit::StreamText(const UText& text) {
     const auto ownWrites = GetOwner()->MarkOwnWrites();
     const OString resolved = Resolve(text);
     const bool wide = IsUnicodeClass();
@@ -91,10 +96,16 @@ bool UEdit::OnChar(u32 character, u16, u16) {
 }
 
 void UEdit::SetTabStops(const Array<int>& stops) {
-    if (!IsRichEdit()) {
+    if (IsRichEdit()) {
+        richTabStops = stops;
+        ApplyRichTabStops();
+    } else {
         Send(EM_SETTABSTOPS, stops.GetSize(), stops.data());
-        return;
     }
+}
+
+void UEdit::ApplyRichTabStops() {
+    const Array<int>& stops = *richTabStops;
     PARAFORMAT format{.cbSize = sizeof format, .dwMask = PFM_OFFSET | PFM_TABSTOPS, .cTabCount = MAX_TAB_STOPS};
     LONG position = 0;
     for (int i = 0; i < MAX_TAB_STOPS; ++i) {

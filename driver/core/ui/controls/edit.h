@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/library/array.h"
 #include "core/ui/controls/color.h"
 #include "core/ui/controls/control.h"
@@ -49,7 +51,10 @@ protected:
 private:
     bool IsRichEdit() const;
     bool NeedsStreaming() const;
+    bool StreamText(const UText& text);
+    void ApplyRichTabStops();
 
+    std::optional<Array<int>> richTabStops;
     OString filter;
     bool filterAllows = false;
     HWND buddy = nullptr;

@@ -65,12 +65,13 @@ TEST_F(RichEdit, KeepsItsTextOnEveryPlatform) {
     }
 }
 
-TEST_F(RichEdit, TabStopsGoOnInInchesInEveryParagraph) {
+TEST_F(RichEdit, TabStopsGoOnInInchesInEveryParagraphOfEveryText) {
     UEdit edit;
     host.Add(edit, 1, L"RichEdit20W", ES_MULTILINE);
     edit.SetText("one\r\ntwo");
     edit.SetTabStops({10, 20});
     EXPECT_EQ(edit.ExGetSel().cpMax, 0);
+    edit.SetText("new\r\ntext");
 
     edit.ExSetSel(6, 6);
     PARAFORMAT format{.cbSize = sizeof format};
