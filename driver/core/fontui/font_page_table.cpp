@@ -1,5 +1,5 @@
 // The font pages that the printer layer opens.
-#include "core/fontui/fonts.h"
+#include "core/fontui/page/fonts.h"
 #include "core/fontui/settings/encoding.h"
 #include "core/fontui/settings/font_switches.h"
 #include "core/printer/user_interface.h"
@@ -15,7 +15,6 @@ PageDefinition UserInterface::GetFontPage(FontPageId id) {
         case FontPageId::kDownloadedFonts: return GetDownloadedFontsPage();
         case FontPageId::kUtilityFonts: return GetUtilityFontsPage();
         case FontPageId::kEncoding: return GetEncodingPage();
-
-        default: return {};
     }
+    return {};
 }

@@ -1,7 +1,7 @@
 // The fixture of the tests that work on the fonts page.
 #pragma once
 
-#include "core/fontui/fonts.h"
+#include "core/fontui/page/fonts.h"
 #include "core/model/fonts/font_mapping.h"
 #include "core/model/fonts/optional_font.h"
 #include "host/stand_ins/rendering_stand_in.h"
@@ -84,7 +84,8 @@ protected:
             FontMapping{.sourceName = name, .targetName = target, .kind = FontMapping::Kind::kAlias});
     }
     FontMapping& AddSubstitution(const OString& name, const OString& target) {
-        return *GetDriver().GetFontMappings().Add(FontMapping{.sourceName = name, .targetName = target, .fullName = name});
+        return *GetDriver().GetFontMappings().Add(
+            FontMapping{.sourceName = name, .targetName = target, .fullName = name});
     }
     OptionalFont& AddUserFont(const OString& name, const OString& id = "S50") {
         return *GetDriver().GetOptionalFonts().Add(

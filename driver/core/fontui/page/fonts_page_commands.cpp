@@ -1,5 +1,5 @@
-#include "core/fontui/fonts_page.h"
-#include "core/fontui/optional_fonts.h"
+#include "core/fontui/optional/optional_fonts.h"
+#include "core/fontui/page/fonts_page.h"
 #include "core/model/fonts/bar_code_data_font.h"
 #include "core/model/fonts/data_font_list.h"
 #include "core/model/fonts/font_mapping.h"

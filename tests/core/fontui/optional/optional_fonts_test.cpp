@@ -1,6 +1,9 @@
+#include "core/fontui/fonts_fixture.h"
 #include "core/model/fonts/custom_character_set.h"
+#include "core/fontui/font_dialogs.h"
+#include "core/model/fonts/font_enumerator.h"
 #include "core/model/printer_model.h"
-#include "fonts_fixture.h"
+#include "core/ui/framework/page.h"
 #include "resources/display_font_ids.h"
 #include "resources/font_storage_ids.h"
 #include "resources/font_style_ids.h"
@@ -75,7 +78,8 @@ TEST_F(OptionalFonts, APredefinedFontIsAddedEditedAndDeleted) {
                 storage.Fill(IDC_STORAGE_ID, "SB1");
                 storage.Ok();
             });
-            EXPECT_EQ(GetDetails(dialog), "Description: Scalable serif font|Type: TrueType|Character set: Latin|Font ID: SB1");
+            EXPECT_EQ(GetDetails(dialog),
+                      "Description: Scalable serif font|Type: TrueType|Character set: Latin|Font ID: SB1");
             dialog.Ok();
         });
         page.Ok();
@@ -190,9 +194,10 @@ TEST_F(OptionalFonts, AUserDefinedFontIsAddedEditedAndDeleted) {
 
     RunFonts([&](Dialog& page) {
         page.Select(IDC_FONTS_LIST, "Logo");
-        EXPECT_EQ(GetDetails(page),
-                  "Type: Optional|Provider: User-defined font|Format: Scalable|Script: Cyrillic|Font ID: S50|Screen font: "
-                  "Liberation Serif Bold Italic|Nominal width: 50%|Horizontal scale: 4000%|Vertical scale: 100%");
+        EXPECT_EQ(
+            GetDetails(page),
+            "Type: Optional|Provider: User-defined font|Format: Scalable|Script: Cyrillic|Font ID: S50|Screen font: "
+            "Liberation Serif Bold Italic|Nominal width: 50%|Horizontal scale: 4000%|Vertical scale: 100%");
         Edit(page, "Logo", [](Dialog& dialog) { dialog.Ok(); });
         EXPECT_FALSE(page.CanApply());
         Edit(page, "Logo", [](Dialog& dialog) {
@@ -271,6 +276,26 @@ TEST_F(OptionalFonts, AScreenFontThatLacksTheScriptIsReplaced) {
             EXPECT_EQ(dialog.GetText(IDC_USER_FONT_SCREEN_FONT), "Arial");
         });
     });
+}
+
+TEST_F(OptionalFonts, TheScreenFontDialogFallsBackAndCanInsistOnAChoice) {
+    ScreenFontSelect choice{.hideCancel = true,
+                            .kindFilter = FontEnumerator::kOnlyTrueType,
+                            .orientationFilter = FontEnumerator::kHorizontal,
+                            .charsets = {ANSI_CHARSET},
+                            .face = "Liberation Mono",
+                            .weight = FW_LIGHT,
+                            .italic = true};
+    ui.ExpectDialog([](Dialog& dialog) {
+        EXPECT_FALSE(dialog.IsVisible(IDCANCEL));
+        SendMessageW(dialog.GetWindow(), WM_COMMAND, IDCANCEL, 0);  // As Escape does.
+        dialog.Type(IDC_FONT_WIDTH, "120 %");
+        dialog.Ok();
+    });
+    EXPECT_TRUE(RunDisplayFontDialog(UPage(GetDriver(), nullptr), choice));
+    EXPECT_EQ(choice.weight, u32{FW_NORMAL});
+    EXPECT_TRUE(choice.italic);
+    EXPECT_FLOAT_EQ(choice.width, 1.2f);
 }
 
 TEST_F(OptionalFonts, AnotherLanguageGetsFileNamesModulesAndItsCommand) {

@@ -1,5 +1,5 @@
+#include "core/fontui/fonts_fixture.h"
 #include "core/printer/sheet_host.h"
-#include "fonts_fixture.h"
 #include "resources/fonts_notice_ids.h"
 
 namespace {

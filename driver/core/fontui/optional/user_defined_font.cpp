@@ -1,9 +1,10 @@
 // The dialog that describes a font which the user has put into the printer by other means.
 #include "core/fontui/code_page_list.h"
-#include "core/fontui/font_details.h"
+#include "core/fontui/detail_lines.h"
 #include "core/fontui/font_replacement.h"
 #include "core/fontui/font_sample.h"
-#include "core/fontui/screen_font.h"
+#include "core/fontui/font_storage.h"
+#include "core/fontui/optional/screen_font.h"
 #include "core/library/code_page.h"
 #include "core/model/fonts/custom_character_set.h"
 #include "core/model/fonts/optional_font.h"
@@ -86,10 +87,9 @@ class OptionalFontEditPage : public UPage {
     void SetUpPrinterNames() {
         if (policy.usesId) SetControlText(IDC_USER_FONT_ID, font.fontId);
         if (policy.usesFileName) SetControlText(IDC_USER_FONT_FILE_NAME, font.fileName);
-        for (const StorageModule& module : policy.modules) {
-            AddComboString(IDC_USER_FONT_LOCATION, module.name, module.code);
-        }
-        SelectComboData(IDC_USER_FONT_LOCATION, font.location);
+        locationList.Attach(this, IDC_USER_FONT_LOCATION);
+        FillModuleList(locationList, policy.modules);
+        locationList.SelectItemData(font.location);
 
         EnableControls({IDC_USER_FONT_ID_LABEL, IDC_USER_FONT_ID}, policy.usesId);
         EnableControls({IDC_USER_FONT_FILE_NAME_LABEL, IDC_USER_FONT_FILE_NAME}, policy.usesFileName);
@@ -184,7 +184,7 @@ class OptionalFontEditPage : public UPage {
                 if (command.IsClick()) SelectScreenFont();
                 return kHandled;
             case IDC_USER_FONT_LOCATION:
-                if (command.IsSelChange()) font.location = GetComboSelData(command.id);
+                if (command.IsSelChange()) font.location = locationList.GetSelectedItemData();
                 return kNotHandled;
             case IDC_USER_FONT_POINT_SIZE:
                 if (const auto text = GetEnteredText(pointSizeList, command.code)) SetPointSize(ParseDecimal(*text));
@@ -340,6 +340,7 @@ class OptionalFontEditPage : public UPage {
 
     UValueButtonGroupOf<FontType> typeButtons;
     UComboBox characterSetList;
+    UComboBox locationList;
     UComboBox pointSizeList;
     bool sizesDirty = true;
 

@@ -1,7 +1,7 @@
-#include "core/fontui/mapping_metrics.h"
+#include "core/fontui/mappings/mapping_metrics.h"
 
 #include "core/fontui/font_dialogs.h"
-#include "core/fontui/font_matching.h"
+#include "core/fontui/mappings/font_matching.h"
 #include "core/model/fonts/font_mapping.h"
 #include "core/ui/framework/page.h"
 #include "resources/mapping_metrics_ids.h"

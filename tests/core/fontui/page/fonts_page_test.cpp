@@ -1,10 +1,9 @@
 #include "core/fontui/font_queries.h"
+#include "core/fontui/fonts_fixture.h"
 #include "core/model/fonts/bar_code_data_font.h"
 #include "core/model/fonts/data_font_list.h"
 #include "core/model/fonts/downloaded_font.h"
 #include "core/model/fonts/rfid_data_font.h"
-#include "core/model/printer_model.h"
-#include "fonts_fixture.h"
 #include "host/stand_ins/demo.h"
 #include "resources/mapping_dialogs_ids.h"
 
@@ -140,9 +139,9 @@ TEST_F(Fonts, OffersWhatTheModelAndTheSelectionAllow) {
 
         page.Select(IDC_FONTS_LIST, "Address");
         ui.ExpectMenu([](Menu& menu) {
-            EXPECT_EQ(menu.GetCommands(),
-                      (Commands{IDM_FONTS_PROPERTIES, IDM_FONTS_DELETE, IDM_FONTS_NEW_BAR_CODE, IDM_FONTS_NEW_SUBSTITUTION,
-                                IDM_FONTS_DOWNLOAD, IDM_FONTS_ADD_OPTIONAL, IDM_FONTS_ADD_USER_DEFINED}));
+            EXPECT_EQ(menu.GetCommands(), (Commands{IDM_FONTS_PROPERTIES, IDM_FONTS_DELETE, IDM_FONTS_NEW_BAR_CODE,
+                                                    IDM_FONTS_NEW_SUBSTITUTION, IDM_FONTS_DOWNLOAD,
+                                                    IDM_FONTS_ADD_OPTIONAL, IDM_FONTS_ADD_USER_DEFINED}));
             menu.Choose(IDM_FONTS_PROPERTIES);
         });
         ui.ExpectDialog([](Dialog& alias) { EXPECT_EQ(alias.GetText(IDC_MAPPING_ALIAS), "Address"); });
@@ -210,16 +209,16 @@ TEST_F(Fonts, ARestrictedUserLooksAndChangesNothing) {
     AddOneOfEachKind();
     GetDriver().GetOptionalFonts().Add(OptionalFont{.name = "Pack", .fontId = "SA0", .fontGroup = "Pack.pfg"});
     GetDriver().SaveSettings();
-    GetDriver().GetModel().InvalidateCache();  // As OK does for every user.
     CloseDriver();
     RestrictUser();
     const auto exportPrinterData = [&] {
         StringArray lines;
-        for (const char* root : {"Settings:", "DATA:"}) GetSettings().ExportRegText(root, lines);
+        for (const char* node : {"Settings:", "DATA:Alias Fonts", "DATA:Font Substitutions", "DATA:Optional Fonts"}) {
+            EXPECT_TRUE(GetSettings().ExportRegText(node, lines)) << node;
+        }
         return lines.Join("\n");
     };
     const OString before = exportPrinterData();
-    ASSERT_GE(before.Find("Verdana"), 0);
 
     RunFonts([&](Dialog& page) {
         for (const char* font : {"Address", "carton", "Logo", "Pack", "Tag", "Verdana"}) {

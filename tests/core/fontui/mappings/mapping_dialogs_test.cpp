@@ -1,5 +1,5 @@
-#include "core/fontui/font_matching.h"
-#include "fonts_fixture.h"
+#include "core/fontui/fonts_fixture.h"
+#include "core/fontui/mappings/font_matching.h"
 #include "resources/font_style_ids.h"
 #include "resources/mapping_dialogs_ids.h"
 #include "resources/mapping_metrics_ids.h"
@@ -80,7 +80,7 @@ TEST_F(Mappings, SubstitutionMetricsCountOnlyAfterOk) {
             });
             dialog.Ok();
         });
-    page.Ok();
+        page.Ok();
     });
     EXPECT_EQ(GetOnlyMapping().horizontalRatio, 0.875f);
     EXPECT_EQ(GetOnlyMapping().verticalRatio, 0.5f);

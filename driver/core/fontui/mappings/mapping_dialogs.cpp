@@ -1,9 +1,9 @@
 // The alias and substitution dialogs. They edit the lent mapping as the user goes, and its owner drops it on Cancel.
 #include "core/fontui/font_dialogs.h"
-#include "core/fontui/font_matching.h"
 #include "core/fontui/font_replacement.h"
 #include "core/fontui/font_sample.h"
-#include "core/fontui/mapping_metrics.h"
+#include "core/fontui/mappings/font_matching.h"
+#include "core/fontui/mappings/mapping_metrics.h"
 #include "core/model/fonts/font_mapping.h"
 #include "core/ui/controls/combo_box.h"
 #include "core/ui/framework/page.h"

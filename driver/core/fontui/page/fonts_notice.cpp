@@ -1,4 +1,4 @@
-#include "core/fontui/fonts.h"
+#include "core/fontui/page/fonts.h"
 #include "core/ui/controls/picture.h"
 #include "core/ui/framework/page.h"
 #include "resources/fonts_notice_ids.h"

@@ -1,4 +1,4 @@
-#include "core/fontui/fonts_page.h"
+#include "core/fontui/page/fonts_page.h"
 #include "core/model/fonts/optional_font.h"
 #include "core/model/printer_model.h"
 #include "core/printer/resources/ui_resources.h"
@@ -104,6 +104,8 @@ void FontsPage::ShowContextMenu() {
 }
 
 bool FontsPage::OnCommand(const Command& command) {
+    // A dialog or an action may delete records, so the list's notifications are ignored until the rows are new.
+    const auto own = MarkOwnWrites();
     if (const auto* font = FindItem(GetFontCommands(), command.id)) {
         // A double click comes here too, whatever the state of the item.
         if (command.IsClick() && (this->*font->isEnabled)()) (this->*font->run)();

@@ -1,7 +1,7 @@
 // The class of the fonts page, for the files that implement it. Others open the page through fonts.h.
 #pragma once
 
-#include "core/fontui/font_rows.h"
+#include "core/fontui/page/font_rows.h"
 #include "core/ui/controls/edit.h"
 #include "core/ui/controls/list_view.h"
 #include "core/ui/controls/pop_button.h"

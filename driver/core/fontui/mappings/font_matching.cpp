@@ -1,4 +1,4 @@
-#include "core/fontui/font_matching.h"
+#include "core/fontui/mappings/font_matching.h"
 
 #include <numeric>
 #include <set>

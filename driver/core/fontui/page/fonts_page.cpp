@@ -1,7 +1,8 @@
-#include "core/fontui/fonts_page.h"
+#include "core/fontui/page/fonts_page.h"
 
-#include "core/fontui/font_details.h"
-#include "core/fontui/fonts.h"
+#include "core/fontui/detail_lines.h"
+#include "core/fontui/page/font_details.h"
+#include "core/fontui/page/fonts.h"
 #include "core/model/fonts/custom_character_set.h"
 #include "core/model/fonts/data_font_list.h"
 #include "core/model/fonts/font_mapping.h"
@@ -82,14 +83,13 @@ void FontsPage::FillList() {
 }
 
 OString FontsPage::DescribeSelection() const {
-    const Array<FontRecord> selected = GetSelectedRecords();
-    if (selected.GetSize() == 1) return GetDetailsText(*this, selected[0]);
+    if (const int row = list.GetSelectedItem(); rows.IsValidIndex(row)) return GetDetailsText(*this, rows[row].record);
 
     DetailLines lines(*this);
-    if (selected.IsEmpty()) {
-        lines.Add(IDS_FONTS_LISTED_LABEL, OString::FromInt(list.GetItemCount()));
+    if (const int selected = list.GetSelectedCount(); selected > 0) {
+        lines.Add(IDS_FONTS_SELECTED_LABEL, OString::FromInt(selected));
     } else {
-        lines.Add(IDS_FONTS_SELECTED_LABEL, OString::FromInt(selected.GetSize()));
+        lines.Add(IDS_FONTS_LISTED_LABEL, OString::FromInt(list.GetItemCount()));
     }
     return lines.GetText();
 }

@@ -1,10 +1,10 @@
 // The texts of the panes that describe a font.
 #pragma once
 
-#include "core/fontui/font_rows.h"
 #include "core/ui/framework/ui_text.h"
 
 struct FontPolicy;
+struct OptionalFont;
 
 // Lines of a label, a tab and a value.
 class DetailLines {
@@ -28,8 +28,6 @@ private:
     OString text;
 };
 
-// What the fonts page shows for the selected font.
-OString GetDetailsText(const UPage& page, const FontRecord& record);
 // "Arial Bold Italic".
 OString GetScreenFontText(const UControlHost& texts, const OptionalFont& font);
 // "Bitmap" or "Scalable".

@@ -1,4 +1,4 @@
-#include "core/fontui/screen_font.h"
+#include "core/fontui/optional/screen_font.h"
 
 #include "core/library/code_page.h"
 

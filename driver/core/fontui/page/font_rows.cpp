@@ -1,6 +1,6 @@
-#include "core/fontui/font_rows.h"
+#include "core/fontui/page/font_rows.h"
 
-#include "core/fontui/font_details.h"
+#include "core/fontui/detail_lines.h"
 #include "core/fontui/font_queries.h"
 #include "core/model/fonts/bar_code_data_font.h"
 #include "core/model/fonts/data_font_list.h"

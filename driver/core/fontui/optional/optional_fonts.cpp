@@ -1,6 +1,6 @@
-#include "core/fontui/optional_fonts.h"
+#include "core/fontui/optional/optional_fonts.h"
 
-#include "core/fontui/font_details.h"
+#include "core/fontui/detail_lines.h"
 #include "core/fontui/font_replacement.h"
 #include "core/model/fonts/downloaded_font.h"
 #include "core/model/fonts/optional_font.h"

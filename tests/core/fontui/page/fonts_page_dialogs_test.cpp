@@ -1,7 +1,7 @@
 // From the fonts page through the dialogs of data fonts, downloads and character sets, and back into the store.
+#include "core/fontui/fonts_fixture.h"
 #include "core/model/fonts/custom_character_set.h"
 #include "core/model/fonts/downloaded_font.h"
-#include "fonts_fixture.h"
 #include "host/stand_ins/demo.h"
 #include "resources/bar_code_dialog_ids.h"
 #include "resources/character_set_ids.h"
@@ -111,6 +111,14 @@ TEST_F(FontsPageDialogs, ChangesToCharacterSetsCountOnlyAfterTheFontsOk) {
     });
     EXPECT_EQ(GetDriver().GetCustomCharacterSets().GetSize(), 2);
     EXPECT_EQ(GetDriver().GetOptionalFonts()[0]->encodingTable.GetAt(1), 0x2122);
+}
+
+TEST_F(FontsPageDialogs, TheToolsMenuOpensTheFontSettings) {
+    RunFonts([&](Dialog& page) {
+        ui.ExpectMenu(IDM_FONTS_SETTINGS);
+        ui.ExpectDialog([](Dialog& sheet) { EXPECT_EQ(std::ranges::count(sheet.GetPageTitles(), OString("Encoding")), 1); });
+        page.Click(IDC_FONTS_TOOLS_MENU);
+    });
 }
 
 }  // namespace
