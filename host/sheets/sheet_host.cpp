@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/library/platform.h"
+#include "core/settings/printer_settings_key.h"
 #include "host/sheets/config_library.h"
 #include "host/sheets/printer_log.h"
 #include "host/sheets/printer_setup.h"
@@ -89,6 +90,12 @@ int ShowSheet(ConfigLibrary& library, const Options& options) {
     return EXIT_SUCCESS;
 }
 
+// The fonts page hides them at first, and a new printer has no others to show.
+void ListResidentFonts(const OString& printerName) {
+    constexpr u32 kEveryKindOfFont = 0x7F;
+    PrinterSettingsKey(printerName).SetDword("UserSettings:Fonts/View Type", kEveryKindOfFont);
+}
+
 int Run(const Options& options) {
     const ModelProfile& model = *options.model;
     if (!InstallDriverFiles(options.stageDirectory) ||
@@ -114,6 +121,7 @@ int Run(const Options& options) {
     LogPrinterTraffic(standIns);
 
     if (isNew && !library.SendInstallEvent()) return Fail("The library refuses the printer");
+    if (isNew) ListResidentFonts(model.driverName);
     return ShowSheet(library, options);
 }
 

@@ -1,6 +1,7 @@
 // The dialog that describes a font which the user has put into the printer by other means.
 #include "core/fontui/code_page_list.h"
 #include "core/fontui/detail_lines.h"
+#include "core/fontui/font_dialogs.h"
 #include "core/fontui/font_replacement.h"
 #include "core/fontui/font_sample.h"
 #include "core/fontui/font_storage.h"

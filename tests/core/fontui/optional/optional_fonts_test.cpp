@@ -1,6 +1,6 @@
+#include "core/fontui/font_dialogs.h"
 #include "core/fontui/fonts_fixture.h"
 #include "core/model/fonts/custom_character_set.h"
-#include "core/fontui/font_dialogs.h"
 #include "core/model/fonts/font_enumerator.h"
 #include "core/model/printer_model.h"
 #include "core/ui/framework/page.h"

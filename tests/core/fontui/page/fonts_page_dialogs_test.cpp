@@ -116,7 +116,8 @@ TEST_F(FontsPageDialogs, ChangesToCharacterSetsCountOnlyAfterTheFontsOk) {
 TEST_F(FontsPageDialogs, TheToolsMenuOpensTheFontSettings) {
     RunFonts([&](Dialog& page) {
         ui.ExpectMenu(IDM_FONTS_SETTINGS);
-        ui.ExpectDialog([](Dialog& sheet) { EXPECT_EQ(std::ranges::count(sheet.GetPageTitles(), OString("Encoding")), 1); });
+        ui.ExpectDialog(
+            [](Dialog& sheet) { EXPECT_EQ(std::ranges::count(sheet.GetPageTitles(), OString("Encoding")), 1); });
         page.Click(IDC_FONTS_TOOLS_MENU);
     });
 }
