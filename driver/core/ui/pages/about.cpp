@@ -5,6 +5,8 @@
 #include "core/model/printer_model.h"
 #include "core/ui/controls/picture.h"
 #include "core/ui/framework/page.h"
+#include "core/ui/pages/development.h"
+#include "core/ui/report/information.h"
 #include "resources/about_ids.h"
 
 namespace {
@@ -34,8 +36,16 @@ class AboutPage : public UPage {
         if (!command.IsClick()) return kNotHandled;
         switch (command.id) {
             case IDC_ABOUT_LICENSE: ShowHelp("/base/License.html"); return kHandled;
+            case IDC_ABOUT_INFORMATION: ShowInformation(); return kHandled;
             default: return kNotHandled;
         }
+    }
+
+    void ShowInformation() const {
+        const auto isHeld = [](int key) { return GetAsyncKeyState(key) < 0; };
+        if (isHeld(VK_CONTROL) && isHeld(VK_MENU) && isHeld(VK_SHIFT)) return RunDevelopmentOptions(*this);
+        const PageDefinition report = GetInformationDialog();
+        DoModal(report.templateName, report.procedure);
     }
 
     const char* GetHelpTopic() const override { return "/base/Introduction.html"; }

@@ -43,4 +43,19 @@ TEST_F(About, APictureThatIsNotNamedOrNotThereStaysEmpty) {
     }
 }
 
+TEST_F(About, TheButtonOpensTheReportOrWithThreeKeysTheDevelopmentOptions) {
+    Run([&](Dialog& sheet) {
+        const auto click = [&](std::initializer_list<BYTE> keys, const OString& caption) {
+            for (const BYTE key : keys) keybd_event(key, 0, 0, 0);
+            ui.ExpectDialog([&](Dialog& opened) {
+                for (const BYTE key : keys) keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+                EXPECT_EQ(opened.GetCaption(), caption);
+            });
+            sheet.Click(IDC_ABOUT_INFORMATION);
+        };
+        click({VK_CONTROL, VK_SHIFT}, "Driver Information");
+        click({VK_CONTROL, VK_SHIFT, VK_MENU}, "Development Options");
+    });
+}
+
 }  // namespace
