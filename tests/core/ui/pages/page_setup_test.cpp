@@ -121,6 +121,28 @@ TEST_F(PageSetup, LetsARestrictedUserChangeOnlyTheCustomSize) {
     });
 }
 
+TEST_F(PageSetup, AnApplicationsSheetDoesNotManageStocks) {
+    const std::unique_ptr<Driver> application = OpenTestDriver(GetPrinter());
+    application->GetStockList().Append(MakeStock("Shelf", {.width = 50800, .length = 25400}));
+    application->GetStockList().Normalize();
+    ui.ExpectDialog([&](Dialog& page) {
+        EXPECT_EQ(FindRegisteredWindow(GetPrinter().GetName() + kPreferencesWindow), nullptr);
+        page.SelectIndex(IDC_SETUP_STOCK, 1);
+        EXPECT_FALSE(page.IsEnabled(IDC_SETUP_NEW_STOCK) || page.IsEnabled(IDC_SETUP_DELETE_STOCK));
+        Open(page, IDC_SETUP_EDIT_STOCK, [](Dialog& dialog) { EXPECT_FALSE(dialog.IsEnabled(IDC_STOCK_WIDTH)); });
+    });
+    UserInterface::RunSheet(*application, nullptr, "Application", std::array{GetPageSetupPage()});
+}
+
+TEST_F(PageSetup, HasAUserFormEvenAfterAnImportOfItsNamesakes) {
+    AddStock("USER", {.width = 50800, .length = 25400, .flags = FormData::kUserForm | FormData::kEditable});
+    AddStock("USER");
+    Run([](Dialog& page) {
+        EXPECT_EQ(page.GetSelectedIndexes(IDC_SETUP_STOCK), std::vector{0});
+        EXPECT_FALSE(page.IsEnabled(IDC_SETUP_DELETE_STOCK));
+    });
+}
+
 TEST_F(PageSetup, FollowsTheManufacturersAndTheModelsData) {
     CustomModel model(kDesktopModel);
     model.Set("OEM", "Copyright=\nAbout.Default=true").Set("Drawing", "Transform.Mirror=false");
