@@ -1,0 +1,151 @@
+// What the two sheet exports do for the Common Property Sheet UI, whichever pages they show.
+
+#include "core/printer/driver_interface.h"
+#include "core/printer/resources/window_registry.h"
+#include "dpl/dpl_devmode_part.h"
+#include "host/stand_ins/import_patch.h"
+#include "resources/dpl/dpl_options_ids.h"
+#include "resources/page_setup_ids.h"
+#include "support/sheet_fixture.h"
+
+namespace {
+
+class PropertySheets : public SheetTest {
+protected:
+    LONG Call(const char* name, PROPSHEETUI_INFO* info, LPARAM parameter = 0) {
+        return GetFunction<SheetEntryPoint>(GetLibrary().GetModule(), name)(info, parameter);
+    }
+    // Sets the heat and presses OK.
+    LONG ShowAndEdit(DEVMODEW* in, DEVMODEW* out, DWORD mode) {
+        ui.ExpectDialog([](Dialog& sheet) {
+            SetHeat(sheet, kNewHeat);
+            sheet.Ok();
+        });
+        return GetLibrary().ShowDocumentSheet(in, out, mode);
+    }
+    static void SetHeat(Dialog& sheet, int heat) {
+        sheet.OpenPage("Options");
+        sheet.Check(IDC_SET_HEAT);
+        sheet.Slide(IDC_HEAT, heat);
+    }
+    static u32 GetHeat(ByteBuffer devMode) {
+        const DplDevModePart* part = FindDplDevModePart(AsDevMode(devMode));
+        return part ? part->level : 0;
+    }
+    Texts GetDevicePages() {
+        Texts titles;
+        RunDeviceSheet([&](Dialog& sheet) { titles = sheet.GetPageTitles(); });
+        return titles;
+    }
+
+    static constexpr u32 kDefaultHeat = 10;
+    static constexpr u32 kNewHeat = 17;
+};
+
+TEST_F(PropertySheets, CallsWithoutHeaderOrDriverFail) {
+    PROPSHEETUI_INFO info{};
+    EXPECT_EQ(Call("DrvDocumentPropertySheets", &info), 0);
+    EXPECT_EQ(Call("DrvDevicePropertySheets", &info), -1);
+    EXPECT_EQ(Call("DrvDevicePropertySheets", nullptr), -1);
+
+    DOCUMENTPROPERTYHEADER header{};  // Begins like a DEVICEPROPERTYHEADER.
+    info.lParamInit = reinterpret_cast<LPARAM>(&header);
+    for (const char* name : {"DrvDocumentPropertySheets", "DrvDevicePropertySheets"}) {
+        for (info.Reason = PROPSHEETUI_REASON_GET_INFO_HEADER; info.Reason <= MAX_PROPSHEETUI_REASON_INDEX; ++info.Reason) {
+            PROPSHEETUI_INFO_HEADER parameter{};
+            EXPECT_EQ(Call(name, &info, reinterpret_cast<LPARAM>(&parameter)),
+                      info.Reason == PROPSHEETUI_REASON_GET_ICON ? 1 : -1)
+                << name << ' ' << info.Reason;
+        }
+    }
+}
+
+TEST_F(PropertySheets, TheHeaderNamesThePrinterAndTheDriverEndsWithTheSheet) {
+    wchar_t title[] = L"Title";
+    DOCUMENTPROPERTYHEADER header{.hPrinter = GetPrinter().GetHandle(), .pszPrinterName = title};
+    PROPSHEETUI_INFO info{.lParamInit = reinterpret_cast<LPARAM>(&header), .Result = CPSUI_OK};
+    PROPSHEETUI_INFO_HEADER answer{};
+    const auto call = [&](WORD reason) {
+        info.Reason = reason;
+        return Call("DrvDocumentPropertySheets", &info, reinterpret_cast<LPARAM>(&answer));
+    };
+    ASSERT_EQ(call(PROPSHEETUI_REASON_INIT), 1);
+    EXPECT_EQ(info.Result, CPSUI_CANCEL);
+    EXPECT_EQ(call(PROPSHEETUI_REASON_GET_INFO_HEADER), 1);
+    EXPECT_EQ(answer.Flags, PSUIHDRF_PROPTITLE);
+    EXPECT_EQ(answer.pTitle, title);
+    EXPECT_EQ(answer.hInst, GetLibrary().GetModule());
+    EXPECT_EQ(answer.IconID, 64082);
+    EXPECT_EQ(call(PROPSHEETUI_REASON_DESTROY), 1);
+    EXPECT_EQ(call(PROPSHEETUI_REASON_DESTROY), -1);
+}
+
+TEST_F(PropertySheets, OnlyAnUpdateChangesThePrintersDefaults) {
+    ByteBuffer out = GetLibrary().GetDevMode();
+    EXPECT_EQ(ShowAndEdit(nullptr, AsDevMode(out), 0), CPSUI_OK);
+    EXPECT_EQ(GetHeat(out), kDefaultHeat) << "no output was asked for";
+
+    EXPECT_EQ(ShowAndEdit(nullptr, nullptr, DM_COPY), CPSUI_OK);
+    EXPECT_EQ(ShowAndEdit(nullptr, AsDevMode(out), DM_COPY), CPSUI_OK);
+    EXPECT_EQ(GetHeat(out), kNewHeat);
+    EXPECT_EQ(GetHeat(GetLibrary().GetDevMode()), kDefaultHeat);
+
+    EXPECT_EQ(ShowAndEdit(nullptr, nullptr, DM_UPDATE), CPSUI_OK);
+    EXPECT_EQ(GetHeat(GetLibrary().GetDevMode()), kNewHeat);
+}
+
+TEST_F(PropertySheets, OneBufferIsEditedInPlace) {
+    ByteBuffer whole = GetLibrary().GetDevMode();
+    EXPECT_EQ(ShowAndEdit(AsDevMode(whole), AsDevMode(whole), DM_IN_BUFFER | DM_OUT_BUFFER), CPSUI_OK);
+    EXPECT_EQ(GetHeat(whole), kNewHeat);
+
+    const GuardedBuffer publicPart(sizeof(DEVMODEW));
+    DEVMODEW* foreign = publicPart.As<DEVMODEW>();
+    *foreign = {.dmSize = sizeof(DEVMODEW)};
+    EXPECT_EQ(ShowAndEdit(foreign, foreign, DM_IN_BUFFER | DM_OUT_BUFFER), CPSUI_OK);
+    EXPECT_EQ(foreign->dmDriverExtra, 0);
+    EXPECT_EQ(foreign->dmPaperWidth, AsDevMode(whole)->dmPaperWidth);
+
+    ByteBuffer blank(whole.size());
+    EXPECT_EQ(ShowAndEdit(AsDevMode(blank), AsDevMode(blank), DM_OUT_BUFFER), CPSUI_OK);
+    EXPECT_EQ(GetHeat(blank), kNewHeat) << "without DM_IN_BUFFER there is nothing to merge into";
+}
+
+DWORD WINAPI NameTheShell(HMODULE, char* path, DWORD size) { return strlen(lstrcpynA(path, "C:\\WINDOWS\\EXPLORER.EXE", size)); }
+
+TEST_F(PropertySheets, OnlyTheShellsDocumentSheetManagesStocks) {
+    ByteBuffer devMode = GetLibrary().GetDevMode();
+    RunDocumentSheet(devMode, [](Dialog& sheet) { EXPECT_FALSE(sheet.IsEnabled(IDC_SETUP_NEW_STOCK)); });
+    const ImportPatch shell(GetLibrary().GetModule(), "GetModuleFileNameA", reinterpret_cast<void*>(NameTheShell));
+    RunDocumentSheet(devMode, [](Dialog& sheet) { EXPECT_TRUE(sheet.IsEnabled(IDC_SETUP_NEW_STOCK)); });
+}
+
+TEST_F(PropertySheets, CancelHandsBackWhatWasLastApplied) {
+    ByteBuffer devMode = GetLibrary().GetDevMode();
+    const LONG result = RunDocumentSheet(devMode, [](Dialog& sheet) {
+        SetHeat(sheet, kNewHeat);
+        sheet.Apply();
+        SetHeat(sheet, kNewHeat + 1);
+        sheet.Cancel();
+    });
+    EXPECT_EQ(result, CPSUI_CANCEL);
+    EXPECT_EQ(GetHeat(devMode), kNewHeat);
+}
+
+TEST_F(PropertySheets, TheDeviceSheetPassesItsResultOnAndIsForgottenAtTheEnd) {
+    const OString key = GetPrinter().GetName() + kPropertiesWindow;
+    const LONG result = RunDeviceSheet([&](Dialog& sheet) {
+        RegisterWindow(key, sheet.GetWindow());
+        sheet.Ok();
+    });
+    EXPECT_EQ(result, CPSUI_OK);
+    EXPECT_EQ(FindRegisteredWindow(key), nullptr);
+}
+
+TEST_F(PropertySheets, AManufacturerWithoutAnAboutTemplateGetsNoSuchPage) {
+    CustomModel model(kDesktopModel);
+    UsePrinter(model.Put("OEM.d", "[ZZ]\r\nAbout.Template=*:MISSING\r\n").Install(GetInstalledDriverDirectory()));
+    EXPECT_EQ(GetDevicePages(), (Texts{"Fonts", "Tools"}));
+}
+
+}  // namespace
