@@ -51,7 +51,8 @@ TEST_F(PropertySheets, CallsWithoutHeaderOrDriverFail) {
     DOCUMENTPROPERTYHEADER header{};  // Begins like a DEVICEPROPERTYHEADER.
     info.lParamInit = reinterpret_cast<LPARAM>(&header);
     for (const char* name : {"DrvDocumentPropertySheets", "DrvDevicePropertySheets"}) {
-        for (info.Reason = PROPSHEETUI_REASON_GET_INFO_HEADER; info.Reason <= MAX_PROPSHEETUI_REASON_INDEX; ++info.Reason) {
+        for (info.Reason = PROPSHEETUI_REASON_GET_INFO_HEADER; info.Reason <= MAX_PROPSHEETUI_REASON_INDEX;
+             ++info.Reason) {
             PROPSHEETUI_INFO_HEADER parameter{};
             EXPECT_EQ(Call(name, &info, reinterpret_cast<LPARAM>(&parameter)),
                       info.Reason == PROPSHEETUI_REASON_GET_ICON ? 1 : -1)
@@ -111,7 +112,9 @@ TEST_F(PropertySheets, OneBufferIsEditedInPlace) {
     EXPECT_EQ(GetHeat(blank), kNewHeat) << "without DM_IN_BUFFER there is nothing to merge into";
 }
 
-DWORD WINAPI NameTheShell(HMODULE, char* path, DWORD size) { return strlen(lstrcpynA(path, "C:\\WINDOWS\\EXPLORER.EXE", size)); }
+DWORD WINAPI NameTheShell(HMODULE, char* path, DWORD size) {
+    return strlen(lstrcpynA(path, "C:\\WINDOWS\\EXPLORER.EXE", size));
+}
 
 TEST_F(PropertySheets, OnlyTheShellsDocumentSheetManagesStocks) {
     ByteBuffer devMode = GetLibrary().GetDevMode();
