@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/fontui/character_grid.h"
-#include "core/fontui/character_set_file.h"
+#include "core/fontui/character_sets/character_set_file.h"
 #include "core/ui/framework/page.h"
 #include "resources/modify_character_ids.h"
 #include "support/control_window.h"

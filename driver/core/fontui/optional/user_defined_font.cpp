@@ -1,10 +1,10 @@
 // The dialog that describes a font which the user has put into the printer by other means.
 #include "core/fontui/code_page_list.h"
 #include "core/fontui/detail_lines.h"
+#include "core/fontui/download/font_storage.h"
 #include "core/fontui/font_dialogs.h"
 #include "core/fontui/font_replacement.h"
 #include "core/fontui/font_sample.h"
-#include "core/fontui/font_storage.h"
 #include "core/fontui/optional/screen_font.h"
 #include "core/library/code_page.h"
 #include "core/model/fonts/custom_character_set.h"

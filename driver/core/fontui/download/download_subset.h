@@ -1,7 +1,7 @@
 // The dialog in which the characters of a bitmap font are chosen for download.
 #pragma once
 
-#include "core/fontui/character_set_file.h"
+#include "core/fontui/character_sets/character_set_file.h"
 
 class UPage;
 struct DownloadedFont;

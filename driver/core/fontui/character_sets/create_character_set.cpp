@@ -1,4 +1,4 @@
-#include "core/fontui/create_character_set.h"
+#include "core/fontui/character_sets/create_character_set.h"
 
 #include "core/fontui/font_dialogs.h"
 #include "core/model/fonts/custom_character_set.h"

@@ -1,5 +1,5 @@
 // The dialog for where a font lies in the printer, and under which ID and name.
-#include "core/fontui/font_storage.h"
+#include "core/fontui/download/font_storage.h"
 
 #include "core/fontui/font_dialogs.h"
 #include "core/model/fonts/downloaded_font.h"

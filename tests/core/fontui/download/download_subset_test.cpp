@@ -1,6 +1,6 @@
-#include "core/fontui/download_subset.h"
+#include "core/fontui/download/download_subset.h"
 
-#include "character_dialog_fixture.h"
+#include "core/fontui/character_dialog_fixture.h"
 #include "core/printer/font_download.h"
 #include "resources/download_subset_ids.h"
 

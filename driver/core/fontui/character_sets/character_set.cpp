@@ -1,8 +1,8 @@
 // The dialog in which the character set of a user-defined bitmap font is chosen, and custom sets are made.
-#include "core/fontui/character_set_file.h"
-#include "core/fontui/create_character_set.h"
+#include "core/fontui/character_sets/character_set_file.h"
+#include "core/fontui/character_sets/create_character_set.h"
+#include "core/fontui/character_sets/modify_character.h"
 #include "core/fontui/font_dialogs.h"
-#include "core/fontui/modify_character.h"
 #include "core/model/fonts/custom_character_set.h"
 #include "core/printer/font_download.h"
 #include "core/printer/resources/ui_resources.h"

@@ -1,4 +1,4 @@
-#include "core/fontui/character_set_file.h"
+#include "core/fontui/character_sets/character_set_file.h"
 
 #include <numeric>
 

@@ -1,4 +1,4 @@
-#include "core/fontui/modify_character.h"
+#include "core/fontui/character_sets/modify_character.h"
 
 #include "core/ui/framework/page.h"
 #include "resources/modify_character_ids.h"

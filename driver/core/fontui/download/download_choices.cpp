@@ -1,4 +1,4 @@
-#include "core/fontui/download_choices.h"
+#include "core/fontui/download/download_choices.h"
 
 #include "core/fontui/code_page_list.h"
 #include "core/library/code_page.h"

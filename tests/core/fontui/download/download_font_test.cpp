@@ -1,4 +1,4 @@
-#include "character_dialog_fixture.h"
+#include "core/fontui/character_dialog_fixture.h"
 #include "core/fontui/font_dialogs.h"
 #include "core/printer/font_download.h"
 #include "host/stand_ins/stand_ins.h"

@@ -1,9 +1,9 @@
 // The dialog in which a Windows font is chosen for download. It fills the lent record; its opener sends the font.
-#include "core/fontui/download_choices.h"
-#include "core/fontui/download_subset.h"
+#include "core/fontui/download/download_choices.h"
+#include "core/fontui/download/download_subset.h"
+#include "core/fontui/download/font_storage.h"
 #include "core/fontui/font_dialogs.h"
 #include "core/fontui/font_sample.h"
-#include "core/fontui/font_storage.h"
 #include "core/model/printer_model.h"
 #include "core/printer/font_download.h"
 #include "core/ui/controls/button_group.h"

@@ -1,4 +1,4 @@
-#include "core/fontui/modify_character.h"
+#include "core/fontui/character_sets/modify_character.h"
 
 #include "core/library/cstring.h"
 #include "core/printer/resources/ui_resources.h"

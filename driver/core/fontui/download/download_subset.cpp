@@ -1,8 +1,8 @@
-#include "core/fontui/download_subset.h"
+#include "core/fontui/download/download_subset.h"
 
+#include "core/fontui/character_sets/modify_character.h"
 #include "core/fontui/code_page_list.h"
 #include "core/fontui/font_style.h"
-#include "core/fontui/modify_character.h"
 #include "core/library/code_page.h"
 #include "core/printer/font_download.h"
 #include "core/printer/resources/ui_resources.h"
