@@ -71,7 +71,7 @@ bool SiblingPage::Bind() {
 void SiblingPage::Initialize() {
     MoveOnto(ownSheet, sibling, SWP_NOZORDER);
     {
-        // Makes the 16-bit side create one of its pages that stand for ours, through which it finds this sheet.
+        // A page exists only once it has been selected, and the 16-bit sheet needs one of those that stand for ours.
         constexpr int kStandInTab = 4;
         const ScopedNoRedraw unseen(sibling);
         const int current = GetCurrentTab(sibling);
