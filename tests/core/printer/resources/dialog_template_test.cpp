@@ -39,4 +39,20 @@ TEST(DialogTemplate, IsUnchangedWithoutAFontAndNeverReadPastItsEnd) {
     }
 }
 
+TEST(DialogTemplate, ItsFrameIsConvertedForWin16) {
+    EXPECT_EQ(ConvertDialogTemplateHeader(MakeEmptyPageTemplate("General")),
+              HexBytes("0000C040 00 0000 0000 0100 0100 00 00 47656E6572616C00"));
+
+    // With a font: 8-point "F". The frame is at 1, 2 and 3 by 4, with the menu "M" and the caption "C".
+    const ByteBuffer expected = HexBytes("40000040 00 0100 0200 0300 0400 4D00 00 4300 0800 4600");
+    const std::string frame = "0500 0100 0200 0300 0400 4D000000 0000 43000000";
+    const ByteBuffer classic = HexBytes("40000040 00000000" + frame + "0800 46000000");
+    const ByteBuffer extended = HexBytes("0100FFFF 00000000 00000000 40000040" + frame + "0800 BC02 01 01 46000000");
+    EXPECT_EQ(ConvertDialogTemplateHeader(classic), expected);
+    EXPECT_EQ(ConvertDialogTemplateHeader(extended), expected);
+    for (const size_t size : {0, 25, 41}) {
+        EXPECT_TRUE(ConvertDialogTemplateHeader(GuardedBuffer(Bytes(extended).first(size))).empty()) << size;
+    }
+}
+
 }  // namespace
