@@ -27,6 +27,7 @@ class Menu {
 public:
     explicit Menu(HMENU shown) : handle(shown) {}
 
+    HMENU GetHandle() const { return handle; }
     // The commands in order, those of sub-menus too.
     std::vector<int> GetCommands() const;
     // Without "&".

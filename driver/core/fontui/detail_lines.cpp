@@ -6,14 +6,6 @@
 #include "resources/common_ids.h"
 #include "resources/font_details_ids.h"
 
-void DetailLines::Add(const UText& label, const UText& value) {
-    text += label.Resolve(texts) + '\t' + value.Resolve(texts) + "\r\n";
-}
-
-void DetailLines::AddUnlessEmpty(u32 labelId, const OString& value) {
-    if (!value.IsEmpty()) Add(labelId, value);
-}
-
 void DetailLines::AddDescription(const OptionalFont& font) {
     if (font.HasDescription()) AddWithColon(IDS_DESCRIPTION, font.GetDescription());
 }
