@@ -4,10 +4,10 @@
 #include "core/model/fonts/bar_code_data_font.h"
 #include "core/model/media/stock_list.h"
 #include "core/model/printer_model.h"
+#include "core/printer/resources/symbology_name.h"
 #include "core/settings/printer_settings.h"
 #include "core/ui/report/information_sections.h"
 #include "resources/graphics_ids.h"
-#include "resources/symbology_ids.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void AddModelIdentityRows(ReportPage& report, const PrinterModel& model) {
 }
 
 void AddSymbologyRows(ReportPage& report, Symbology symbology, const BarCodeCapability& capability) {
-    report.AddSubheading(IDS_SYMBOLOGY_CODE39 + static_cast<u32>(symbology));
+    report.AddSubheading(GetSymbologyNameId(symbology));
 
     const bool lacksFullAscii =
         symbology == Symbology::kCode39FullAscii && capability.HasOption(Code39Option::kNoFullAscii);
