@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr wchar_t kInstalledFace[] = L"Liberation Sans";
+// Not Liberation Sans, which Wine lists once more as its replacement for Arial.
+constexpr wchar_t kInstalledFace[] = L"Liberation Serif";
 
 LOGFONTW Pattern(const OString& face, LONG weight = FW_NORMAL, u8 charset = DEFAULT_CHARSET) {
     LOGFONTW pattern{.lfWeight = weight, .lfCharSet = charset};
