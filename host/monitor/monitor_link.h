@@ -10,6 +10,8 @@
 constexpr char kMonitorLinkVariable[] = "TW_MONITOR_LINK";
 // Names the file to which the status monitor, a process of its own, appends its command line: UTF-16, with a NUL.
 constexpr wchar_t kStatusMonitorLogVariable[] = L"TW_STATUS_MONITOR_LOG";
+// Holds the title of the status monitor's window. Without it the status monitor has none.
+constexpr wchar_t kStatusWindowTitleVariable[] = L"TW_STATUS_WINDOW_TITLE";
 
 class MonitorLink {
 public:

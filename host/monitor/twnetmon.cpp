@@ -5,6 +5,7 @@
 
 #include "core/library/handles.h"
 #include "host/monitor/monitor_link.h"
+#include "host/monitor/status_window.h"
 
 #define MONITOR_EXPORT extern "C" __declspec(dllexport)
 
@@ -30,6 +31,16 @@ Response* MakeResponse(std::string_view answer) {
     response->size = static_cast<i32>(answer.size());
     std::memcpy(response + 1, answer.data(), answer.size());
     return response;
+}
+
+void LogCommandLine(const wchar_t* commandLine) {
+    wchar_t path[MAX_PATH] = L"";
+    GetEnvironmentVariableW(kStatusMonitorLogVariable, path, MAX_PATH);
+    const UniqueHandle log(CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    const auto size = static_cast<DWORD>((std::wcslen(commandLine) + 1) * sizeof(wchar_t));
+    DWORD written = 0;
+    if (log) WriteFile(log.Get(), commandLine, size, &written, nullptr);
 }
 
 }  // namespace
@@ -65,12 +76,7 @@ MONITOR_EXPORT u32 WINAPI Query(HWND, const wchar_t* commandLine) {
 }
 
 // What rundll32 calls for "StatusMonitor".
-MONITOR_EXPORT void WINAPI StatusMonitorW(HWND, HINSTANCE, const wchar_t* commandLine, int) {
-    wchar_t path[MAX_PATH] = L"";
-    GetEnvironmentVariableW(kStatusMonitorLogVariable, path, MAX_PATH);
-    const UniqueHandle log(CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, 0, nullptr));
-    const auto size = static_cast<DWORD>((std::wcslen(commandLine) + 1) * sizeof(wchar_t));
-    DWORD written = 0;
-    if (log) WriteFile(log.Get(), commandLine, size, &written, nullptr);
+MONITOR_EXPORT void WINAPI StatusMonitorW(HWND, HINSTANCE, const wchar_t* commandLine, int show) {
+    LogCommandLine(commandLine);
+    RunStatusWindowCommand(commandLine, show != SW_HIDE);
 }

@@ -122,6 +122,7 @@ int Run(const Options& options) {
 
     if (isNew && !library.SendInstallEvent()) return Fail("The library refuses the printer");
     if (isNew) ListResidentFonts(model.driverName);
+    UseDemoMonitor(standIns.monitor, model.driverName);
     return ShowSheet(library, options);
 }
 

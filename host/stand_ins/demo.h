@@ -13,3 +13,6 @@ void UseDemoPrinter(StandIns& standIns);
 
 // All of them, and times for the performance tests.
 void UseDemo(StandIns& standIns);
+
+// A monitor that follows this printer's switch for configuration sharing, and has a status window for it.
+void UseDemoMonitor(MonitorStandIn& monitor, const OString& printerName);

@@ -32,6 +32,16 @@ StringArray ReadTerminatedTexts(const OString& path) {
     return texts;
 }
 
+// Waits for its process, which holds the library's file open.
+void CloseStatusWindow(HWND window) {
+    constexpr DWORD kPatienceMilliseconds = 10000;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.Get(), kPatienceMilliseconds);
+}
+
 }  // namespace
 
 MonitorStandIn::MonitorStandIn() : statusMonitorLog(OFile::MakeTempFileName("mon")) {
@@ -43,6 +53,8 @@ MonitorStandIn::MonitorStandIn() : statusMonitorLog(OFile::MakeTempFileName("mon
 }
 
 MonitorStandIn::~MonitorStandIn() {
+    if (const HWND window = FindStatusWindow()) CloseStatusWindow(window);
+    SetEnvironmentVariableW(kStatusWindowTitleVariable, nullptr);
     SetEnvironmentVariableA(kMonitorLinkVariable, nullptr);
     SetEnvironmentVariableW(kStatusMonitorLogVariable, nullptr);
     OFile::Delete(statusMonitorLog);
@@ -74,6 +86,15 @@ void MonitorStandIn::ReceiveJob(const std::string& data) {
         const std::string name = element->GetAttribute("name");
         if (element->name == "query") RunCommand(name, name, std::string(element->content));
     }
+}
+
+void MonitorStandIn::OfferStatusWindow(const OString& title) {
+    statusWindowTitle = title;
+    SetEnvironmentVariableW(kStatusWindowTitleVariable, title.GetWide());
+}
+
+HWND MonitorStandIn::FindStatusWindow() const {
+    return statusWindowTitle.IsEmpty() ? nullptr : FindWindowW(nullptr, statusWindowTitle.GetWide());
 }
 
 int MonitorStandIn::CountRequests(std::string_view part) const {

@@ -56,6 +56,11 @@ public:
     // Old monitors get their queries as print jobs; see StandIns.
     void ReceiveJob(const std::string& data);
 
+    // From now on the status monitor has a window of this title, until this object goes.
+    void OfferStatusWindow(const OString& title);
+    // Null while the status monitor is not running.
+    HWND FindStatusWindow() const;
+
     int CountRequests(std::string_view part) const;
     // The command lines with which the status monitor was started. Waits some seconds for `expectedCount` of them.
     StringArray GetStatusMonitorCommands(int expectedCount = 0) const;
@@ -106,5 +111,6 @@ private:
     std::vector<std::pair<std::string, Handler>> scripts;
     std::string lastAnswer;
     OString statusMonitorLog;
+    OString statusWindowTitle;
     StringArray installedCopies;
 };
