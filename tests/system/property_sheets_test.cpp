@@ -135,6 +135,18 @@ TEST_F(PropertySheets, CancelHandsBackWhatWasLastApplied) {
     EXPECT_EQ(GetHeat(devMode), kNewHeat);
 }
 
+TEST_F(PropertySheets, TheLabelApplicationMayAskOnceForTheCachePages) {
+    constexpr char kRequest[] = "DATA:QN Message";
+    const Texts usual{"Fonts", "Tools", "About"};
+    for (const auto& [request, pages] :
+         {std::pair(4, Texts{"Cache Settings", "Cache Contents", "About"}), {1, usual}}) {
+        GetSettings().SetDword(kRequest, request);
+        EXPECT_EQ(GetDevicePages(), pages);
+        EXPECT_EQ(GetSettings().GetDword(kRequest), 0u);
+        EXPECT_EQ(GetDevicePages(), usual);
+    }
+}
+
 TEST_F(PropertySheets, TheDeviceSheetPassesItsResultOnAndIsForgottenAtTheEnd) {
     const OString key = GetPrinter().GetName() + kPropertiesWindow;
     const LONG result = RunDeviceSheet([&](Dialog& sheet) {
