@@ -1,6 +1,4 @@
 // The pages and dialogs that concern the monitor, reached by clicks, with the stand-ins behind the built library.
-#include "core/ui/pages/tools.h"
-#include "host/stand_ins/demo.h"
 #include "resources/administration_ids.h"
 #include "resources/job_verification_ids.h"
 #include "resources/network_settings_ids.h"
@@ -8,34 +6,11 @@
 #include "resources/send_command_ids.h"
 #include "resources/status_communication_ids.h"
 #include "resources/status_monitoring_ids.h"
-#include "resources/tools_ids.h"
-#include "support/sheet_fixture.h"
-#include "support/test_driver.h"
+#include "system/tools_fixture.h"
 
 namespace {
 
-class MonitorPages : public SheetTest {
-protected:
-    void SetUp() override {
-        UsePrinter(MonitoredOptionsFor(kIndustrialModel));
-        standIns.emplace(GetLibrary().GetModule());
-        ASSERT_TRUE(standIns->monitor.InstallIn(GetInstalledDriverDirectory()));
-        UseDemoPrinter(*standIns);
-        UseDemoMonitor(standIns->monitor, GetPrinter().GetName());
-    }
-
-    // Runs the script on the window that a button of the Tools page opens.
-    void OpenTool(int buttonId, Script script, std::optional<Action> menuChoice = {}) {
-        RunDeviceSheet([&](Dialog& sheet) {
-            sheet.OpenPage("Tools");
-            if (menuChoice) ui.ExpectMenu(GetToolCommand(*menuChoice));
-            ui.ExpectDialog(std::move(script));
-            sheet.Click(buttonId);
-        });
-    }
-
-    std::optional<StandIns> standIns;
-};
+using MonitorPages = ToolsTest;
 
 TEST_F(MonitorPages, NetworkSettingsAndSetup) {
     OpenTool(IDC_TOOLS_DRIVER_SETTINGS, [&](Dialog& sheet) {
