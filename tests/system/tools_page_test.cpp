@@ -12,12 +12,11 @@ using ToolsPage = ToolsTest;
 
 TEST_F(ToolsPage, OpensTheDriverSettings) {
     OpenTool(IDC_TOOLS_DRIVER_SETTINGS, [](Dialog& sheet) {
-        EXPECT_EQ(sheet.GetPageTitles(),
-                  (Texts{"Administration", "Network Settings", "Regional Settings", "Printer Specifications"}));
-        sheet.OpenPage("Regional Settings");
+        EXPECT_EQ(sheet.GetPageTitles(), (Texts{"Administration", "Network Settings", "Regional", "Specifications"}));
+        sheet.OpenPage("Regional");
         sheet.Select(IDC_REGIONAL_UNITS, "Millimeters");
         sheet.Apply();
-        sheet.OpenPage("Printer Specifications");
+        sheet.OpenPage("Specifications");
         sheet.Fill(IDC_SPECS_UNPRINTABLE_WIDTH, "3");
         sheet.Ok();
     });

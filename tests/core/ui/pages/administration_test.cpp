@@ -29,7 +29,7 @@ protected:
     void Run(const Script& script) {
         const PageDefinition listener{"*:TOOLS", DialogProc<ListeningPage>};
         RunSheet({listener, GetPrinterSpecificationsPage(), GetAdministrationPage()}, [&](Dialog& sheet) {
-            sheet.OpenPage("Printer Specifications");
+            sheet.OpenPage("Specifications");
             sheet.OpenPage("Administration");
             script(sheet);
         });
@@ -163,7 +163,7 @@ TEST_F(Administration, AResetAsksFirstAndReachesTheOtherPages) {
 
         ExpectMessage(IDS_RESET_SETTINGS_QUESTION);
         sheet.Click(IDC_ADMIN_RESET);
-        sheet.OpenPage("Printer Specifications");
+        sheet.OpenPage("Specifications");
         EXPECT_EQ(sheet.GetText(IDC_SPECS_UNPRINTABLE_WIDTH), "0.00 in");
         sheet.Ok();
     });

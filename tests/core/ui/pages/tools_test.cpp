@@ -66,7 +66,7 @@ TEST_F(Tools, FollowsThePortEachTimeItIsShown) {
     UsePrinter(MonitoredOptionsFor(kIndustrialModel));
     RunSheet({GetToolsPage(), UserInterface::GetPage(PageId::kRegionalSettings)}, [&](Dialog& sheet) {
         EXPECT_TRUE(sheet.IsEnabled(IDC_TOOLS_STATUS_MONITORING));
-        sheet.OpenPage("Regional Settings");
+        sheet.OpenPage("Regional");
         standIns.monitor.monitoringSupported = false;
         GetDriver().GetMonitor().Invalidate();
         sheet.OpenPage("Tools");
