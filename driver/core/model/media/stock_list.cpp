@@ -40,7 +40,10 @@ i32 GetPrintableExtent(short paperUnits, Length minimum, Length maximum, i64 mar
     return SaturateToInt(paper - margins);
 }
 
-// Null for a block without data.
+// A stock without a name would be saved but never loaded, so the paper ids of the list would not be the stored ones.
+bool HasName(const FormItem& item) { return !item.GetName().IsEmpty(); }
+
+// Null for a block without data or without a name.
 std::unique_ptr<FormItem> ParseBlock(const TaggedBlock& block) {
     auto item = std::make_unique<FormItem>();
     bool isProtected = false;
@@ -57,7 +60,7 @@ std::unique_ptr<FormItem> ParseBlock(const TaggedBlock& block) {
             item->SetEditable(!isProtected);
         }
     }
-    return hasData ? std::move(item) : nullptr;
+    return hasData && HasName(*item) ? std::move(item) : nullptr;
 }
 
 // Null for a record that is too short.
@@ -205,7 +208,10 @@ int StockList::ReadLegacyFile(OFile& file) {
 
     int read = 0;
     while (const std::optional<Bytes> record = reader.ReadBytes(header->recordSize)) {
-        if (!Append(ParseLegacyRecord(ByteReader(*record)))) break;
+        auto item = ParseLegacyRecord(ByteReader(*record));
+        if (!item) break;
+        if (!HasName(*item)) continue;
+        Append(std::move(item));
         ++read;
     }
     Normalize();

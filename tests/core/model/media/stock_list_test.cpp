@@ -141,7 +141,7 @@ TEST_F(Stocks, TravelAsText) {
               (FormData{1, 2, 3, 4, 5, 6, FormData::kModelFamily | FormData::kEditable}));
 }
 
-TEST_F(Stocks, TextBlocksNeedDataAndAMatchingPrinter) {
+TEST_F(Stocks, TextBlocksNeedANameDataAndAMatchingPrinter) {
     stocks.Append(MakeStock("Kept", kLabel));
     const OString data = DataLine(Label(1));
     const OString text =
@@ -149,6 +149,9 @@ TEST_F(Stocks, TextBlocksNeedDataAndAMatchingPrinter) {
         "<stock>\nName=Kept\nData=" +
         EncodeBlobText(AsBytes(kLabel).first(27)) +
         "\n</stock>\n"
+        "<stock>\n" +
+        data +
+        "</stock>\n"
         "<stock model='Other'>\nName=Foreign\n" +
         data +
         "</stock>\n"
@@ -171,8 +174,8 @@ TEST_F(Stocks, TheOlderFileGivesItsWholeRecords) {
     const auto makeFile = [](std::string_view magic, u32 recordSize) {
         ByteBuffer bytes = ToBytes(magic);
         bytes.Append(AsBytes(recordSize));
-        for (const std::string_view name :
-             {std::string_view("Ab\0x", 4), std::string_view("Full"), std::string_view("Cut")}) {
+        using namespace std::string_view_literals;
+        for (const std::string_view name : {"Ab\0x"sv, "\0xyz"sv, "Full"sv, "Cut"sv}) {
             bytes.Append(AsBytes(Label(50000, FormData::kModelFamily)));
             bytes.Append(ToBytes(name));
         }
