@@ -57,4 +57,13 @@ TEST(DeviceCapabilities, PapersAreTheListedStocksAndNamesAreCutToTheirSlots) {
     EXPECT_EQ(Ask(printer, DC_PAPERNAMES, sizeof names), "2:" + ToHex(AsBytes(names)));
 }
 
+TEST(DeviceCapabilities, DependentFilesAreThoseOfTheDriver) {
+    const ModelPrinter printer(TestPrinterOptions{.driverName = "Driver With Files"});
+    const SettingsKey driver(OString("PRINT:Environments/") + (sizeof(void*) == 4 ? "Windows NT x86" : "Windows x64") +
+                             "/Drivers/Version-3/Driver With Files");
+    driver.SetStringList("Dependent Files", {"one.ddz", "two.ddz"});
+    const wchar_t names[2][64] = {L"one.ddz", L"two.ddz"};
+    EXPECT_EQ(Ask(printer, DC_FILEDEPENDENCIES, sizeof names), "2:" + ToHex(AsBytes(names)));
+}
+
 }  // namespace
