@@ -23,18 +23,18 @@ bool AskForRoom(LONG* size, u32 needed) {
     return Fail(ERROR_INSUFFICIENT_BUFFER);
 }
 
-// Null for a printer that the spooler does not know: its empty answers must be neither given out nor cached.
+// Null unless the spooler knows the printer and its driver: empty answers must be neither given out nor cached.
 std::unique_ptr<PrinterModel> CreateModel(const OPrinterInfo& printer) {
-    return printer.GetDriverName().IsEmpty() ? nullptr : CreateDplPrinterModel(printer);
+    const bool isKnown = !printer.GetDriverName().IsEmpty() && !printer.GetModelCode().IsEmpty();
+    return isKnown ? CreateDplPrinterModel(printer) : nullptr;
 }
 
-// Empty unless a DEVMODE of the full size is stored.
-DevModeRef ReadCachedDefault(const SettingsKey& store) {
+// Empty unless a DEVMODE of the full size is stored for the printer's model.
+DevModeRef ReadCachedDefault(const OPrinterInfo& printer, const SettingsKey& store) {
     DevModeRef devMode;
     devMode.Allocate();
-    if (!devMode.ReadStored(store, kInitialDevModeKey) || devMode.GetTotalSize() != DevModeRef::GetDevModeSize())
-        return {};
-    return devMode;
+    if (!ReadInitialDevMode(store, printer.GetModelCode(), devMode)) return {};
+    return devMode.GetTotalSize() == DevModeRef::GetDevModeSize() ? std::move(devMode) : DevModeRef();
 }
 
 DevModeRef BuildAndCacheDefault(const PrinterModel& model) {
@@ -49,7 +49,7 @@ bool GetDriverDefault(const wchar_t* printerName, DEVMODEW* out, LONG* size) {
     if (std::cmp_less(*size, needed)) return AskForRoom(size, needed);
 
     const OPrinterInfo printer(printerName);
-    DevModeRef devMode = ReadCachedDefault(PrinterSettingsKey(printer));
+    DevModeRef devMode = ReadCachedDefault(printer, PrinterSettingsKey(printer));
     if (!devMode) {
         if (const auto model = CreateModel(printer)) devMode = BuildAndCacheDefault(*model);
     }
@@ -83,6 +83,12 @@ bool ChangeToOutputVersion(const DEVMODEW* in, DEVMODEW* out, LONG* size) {
 }
 
 }  // namespace
+
+bool ReadInitialDevMode(const SettingsKey& store, const OString& modelCode, DevModeRef& devMode) {
+    if (!devMode.ReadStored(store, kInitialDevModeKey)) return false;
+    const DevModeTrailer* trailer = FindDevModeTrailer(devMode.Get());
+    return !trailer || modelCode.IsEmpty() || OString::FromField(trailer->modelCode) == modelCode;
+}
 
 bool ConvertDevMode(const wchar_t* printerName, const DEVMODEW* in, DEVMODEW* out, LONG* size, DWORD mode) {
     if (!size) return Fail(ERROR_INVALID_PARAMETER);
@@ -118,7 +124,7 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header) {
     const OPrinterInfo printer(header->hPrinter, header->pszPrinterName);
     const auto model = CreateModel(printer);
     if (!model) return 0;
-    DevModeRef devMode = ReadCachedDefault(model->GetSettingsKey());
+    DevModeRef devMode = ReadCachedDefault(printer, model->GetSettingsKey());
     if (!devMode) devMode = BuildAndCacheDefault(*model);
     if (!devMode) return 0;
 

@@ -4,8 +4,15 @@
 
 #include "core/printer/driver_interface.h"
 
+class DevModeRef;
+class OString;
+class SettingsKey;
+
 // Caches the driver's default DEVMODE; saving the settings puts the working DEVMODE in its place.
 constexpr wchar_t kInitialDevModeKey[] = L"DATA:Initial DevMode";
+// Reads that value as DevModeRef::ReadStored does. Also false when it was made for another model than that of the code,
+// if one is known: the printer has since been given another driver, whose model part would never merge into it.
+[[nodiscard]] bool ReadInitialDevMode(const SettingsKey& store, const OString& modelCode, DevModeRef& devMode);
 
 // DrvConvertDevMode. On entry *size is the capacity of `out`; on return, the bytes needed or written.
 bool ConvertDevMode(const wchar_t* printerName, const DEVMODEW* in, DEVMODEW* out, LONG* size, DWORD mode);

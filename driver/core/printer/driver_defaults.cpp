@@ -37,7 +37,7 @@ ByteBuffer ToAnsiDevMode(const DEVMODEW* devMode, const OString& printerName) {
 bool Driver::ReadDefaultDevMode() {
     const PrinterSettingsKey& store = model->GetSettingsKey();
     DevModeRef working(GetDevMode());
-    if (IsNtPlatform() && working.ReadStored(store, kInitialDevModeKey)) return true;
+    if (IsNtPlatform() && ReadInitialDevMode(store, model->GetModelCode(), working)) return true;
     working.BuildDefault(*model);
     return !IsNtPlatform() && working.ImportStoredAnsi(store, k9xDefaultKey);
 }

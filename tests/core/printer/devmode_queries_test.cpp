@@ -76,8 +76,9 @@ TEST_F(DevModeQueries, TheDriverDefaultIsCachedAndADamagedCacheIsReplaced) {
     EXPECT_EQ(ToHex(out), ToHex(saved.GetBytes()));
 
     const ByteBuffer shorter = WithPublicSize(saved, 188);
+    const DevModeRef ofAnotherModel = ModelPrinter(kDesktopModel).MakeDefault();
     ++saved.Get()->dmDriverExtra;
-    for (const Bytes damaged : {Bytes(shorter), AsBytes(saved.Get(), 1500)}) {
+    for (const Bytes damaged : {Bytes(shorter), AsBytes(saved.Get(), 1500), ofAnotherModel.GetBytes()}) {
         store.SetBinary(kInitialDevModeKey, damaged);
         ASSERT_EQ(Convert(nullptr, out.As<DEVMODEW>(), 1500, CDM_DRIVER_DEFAULT), 0);
         ByteBuffer cached;
@@ -130,6 +131,17 @@ TEST_F(DevModeQueries, AnUnknownPrinterGetsNoAnswersAndNoSettings) {
     EXPECT_FALSE(ConvertDevMode(name, nullptr, header.pdmOut, &size, CDM_DRIVER_DEFAULT));
     EXPECT_EQ(QueryDeviceCapability(nullptr, name, DC_PAPERS, nullptr, nullptr), -1);
     EXPECT_EQ(PrinterSettingsKey(OString(name)).GetValueSize(kInitialDevModeKey), -1);
+}
+
+TEST_F(DevModeQueries, WithoutItsDriverAPrinterGetsOnlyTheCachedDefault) {
+    const PrinterSettingsKey store = printer.GetKey();
+    ASSERT_TRUE(store.SetString("PRINT:Printers/[PRINTER]/Printer Driver", "No such driver"));
+    const GuardedBuffer out(1500);
+    EXPECT_NE(Convert(nullptr, out.As<DEVMODEW>(), 1500, CDM_DRIVER_DEFAULT), 0);
+    EXPECT_EQ(store.GetValueSize(kInitialDevModeKey), -1);
+
+    store.SetBinary(kInitialDevModeKey, defaults.GetBytes());
+    EXPECT_EQ(Convert(nullptr, out.As<DEVMODEW>(), 1500, CDM_DRIVER_DEFAULT), 0);
 }
 
 }  // namespace

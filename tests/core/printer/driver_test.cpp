@@ -146,6 +146,14 @@ TEST(DefaultDevMode, AStoredValueThatIsNoWholeDevModeCountsAsAbsent) {
     }
 }
 
+TEST(DefaultDevMode, OneStoredForAnotherModelCountsAsAbsent) {
+    TestDriver former(OptionsFor(kDesktopModel));
+    TestDriver driver(OptionsFor(kIndustrialModel));
+    driver.GetKey().SetBinary("DATA:Initial DevMode", Working(former).GetBytes());
+    EXPECT_FALSE(driver->ReadDefaultDevMode());
+    EXPECT_TRUE(HasModelCode(Working(driver).Get(), "ind"));
+}
+
 TEST(DefaultDevMode, Windows9xStoresTheAnsiForm) {
     const ScopedPlatform windows9x("system");
     TestPrinterOptions options = OptionsFor(kDesktopModel);
