@@ -68,8 +68,9 @@ bool OFile::Open(const OString& filePath, u32 mode) {
     if (handle && (mode & kWrite)) {
         if (mode & kAppend) {
             Seek(0, FILE_END);
-        } else {
-            SetEndOfFile(handle.Get());
+        } else if (GetFileType(handle.Get()) == FILE_TYPE_DISK && !SetEndOfFile(handle.Get())) {
+            // Another program has the file mapped. Its old end would stay behind the new content.
+            handle.Reset();
         }
     }
     return IsOpen();

@@ -18,6 +18,20 @@ TEST(OFile, ModesCreateTruncateAndAppend) {
     EXPECT_FALSE(OFile::Exists(path));
 }
 
+TEST(OFile, RefusesAFileThatItCannotEmpty) {
+    const TempDirectory directory;
+    const OString path = directory.Write("file", "a long first text");
+    {
+        const UniqueHandle reader(CreateFileW(path.GetWide(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, 0, nullptr));
+        const UniqueHandle mapping(CreateFileMappingW(reader.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+        EXPECT_FALSE(OFile::WriteAll(path, ToBytes("short")));
+        EXPECT_EQ(GetLastError(), ERROR_USER_MAPPED_FILE);
+    }
+    EXPECT_EQ(directory.Read("file"), "a long first text");
+    EXPECT_TRUE(OFile::WriteAll("NUL", ToBytes("A device has no end to set.")));
+}
+
 TEST(OFile, WritesInBlocksAndInItsCodePage) {
     const TempDirectory directory;
     OFile file(directory.PathOf("file"), OFile::kCreate | OFile::kWrite);
