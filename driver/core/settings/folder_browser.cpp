@@ -48,6 +48,8 @@ int FolderBrowser::Run(HWND owner) {
     info.pszDisplayName = folder;
     info.lpszTitle = title.IsEmpty() ? nullptr : title.GetWide();
     info.ulFlags = GetDialogFlags(GetDllVersion("Shell32.dll"));
+    // In a multithreaded apartment the shell refuses to show the new style.
+    if (!initialized) info.ulFlags &= ~BIF_NEWDIALOGSTYLE;
     info.lpfn = BrowseFolderCallback;
     info.lParam = reinterpret_cast<LPARAM>(folder);
 
