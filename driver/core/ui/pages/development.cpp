@@ -145,6 +145,7 @@ class DevelopmentPerformancePage : public UPage {
             buttons[i].SetMenu(menu.GetSubMenu(i), UPopButton::Direction::kDown);
         }
         results.Attach(this, IDC_DEV_RESULTS);
+        results.SetTabStops({kTabStopPoints});
     }
 
     bool OnCommand(const Command& command) override {
@@ -156,7 +157,6 @@ class DevelopmentPerformancePage : public UPage {
             OString name = menu.GetItemText(command.id);
             name.Remove('&');
             results.SetText(results.GetText() + name + '\t' + OString::FromInt(*milliseconds) + " ms\r\n");
-            results.SetTabStops({kTabStopPoints});
         } else {
             return kNotHandled;
         }

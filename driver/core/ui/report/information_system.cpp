@@ -174,6 +174,24 @@ void AddUserRows(ReportPage& report) {
     for (int i = 1; i < groups.GetSize(); ++i) report.AddValue(groups[i]);
 }
 
+void AddInstalledSoftwareRows(ReportPage& report) {
+    const SettingsKey uninstall("LOCAL_MACHINE:Software/Microsoft/Windows/CurrentVersion/Uninstall");
+    StringArray programs;
+    uninstall.EnumNodes(uninstall.basePath, programs);
+    report.AddSubheading(IDS_INFO_INSTALLED_PROGRAMS);
+    for (const OString& program : programs) {
+        const OString name = uninstall.GetString(JoinKey(EscapeKeyName(program), "DisplayName"));
+        if (!name.IsEmpty()) report.AddLine(name);
+    }
+}
+
+void AddComponentRows(ReportPage& report) {
+    report.AddSubheading(IDS_INFO_SYSTEM_COMPONENTS);
+    for (const auto& [name, label] : kComponents) {
+        if (IsComponentVersionAtLeast(name, "0.0")) report.AddRow(label, GetComponentVersionText(name));
+    }
+}
+
 }  // namespace
 
 void AddDriverSection(ReportPage& report) {
@@ -223,17 +241,6 @@ void AddMonitorSection(ReportPage& report) {
 }
 
 void AddSoftwareSection(ReportPage& report) {
-    const SettingsKey uninstall("LOCAL_MACHINE:Software/Microsoft/Windows/CurrentVersion/Uninstall");
-    StringArray programs;
-    uninstall.EnumNodes(uninstall.basePath, programs);
-    report.AddSubheading(IDS_INFO_INSTALLED_PROGRAMS);
-    for (const OString& program : programs) {
-        const OString name = uninstall.GetString(JoinKey(EscapeKeyName(program), "DisplayName"));
-        if (!name.IsEmpty()) report.AddLine(name);
-    }
-
-    report.AddSubheading(IDS_INFO_SYSTEM_COMPONENTS);
-    for (const auto& [name, label] : kComponents) {
-        if (IsComponentVersionAtLeast(name, "0.0")) report.AddRow(label, GetComponentVersionText(name));
-    }
+    AddInstalledSoftwareRows(report);
+    AddComponentRows(report);
 }

@@ -82,7 +82,11 @@ void ReportPage::AddRowIfSet(const UText& label, const OString& value) {
 
 void ReportPage::AddValue(const OString& value) { sections.back().lines.Add("\t" + EscapeMarkup(value)); }
 
-void ReportPage::OnInitDialog() { viewer.Attach(this, IDC_REPORT_VIEWER); }
+void ReportPage::OnInitDialog() {
+    viewer.Attach(this, IDC_REPORT_VIEWER);
+    // The control's own limit, 32,767 characters, would cut a tab of a few hundred stocks or printers short.
+    viewer.Send(EM_EXLIMITTEXT, 0, INT32_MAX);
+}
 
 void ReportPage::UpdateControls(bool initial) {
     if (initial) Rebuild();

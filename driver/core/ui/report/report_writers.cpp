@@ -63,6 +63,7 @@ OString ToHtml(const OString& line) {
 }
 
 bool IsOneByte(wchar_t c, u32 codePage) {
+    if (codePage == kCodePageSystem) return false;  // The file then names no code page that a reader could use.
     OString text(c);
     text.SetCodePage(codePage);
     return text.GetNarrowBytes().size() == 1 && OString::FromBytes(text.GetNarrowBytes(), codePage).GetAt(0) == c;

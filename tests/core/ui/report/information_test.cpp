@@ -6,6 +6,7 @@
 #include "models/catalog.h"
 #include "resources/information_ids.h"
 #include "support/page_fixture.h"
+#include "support/test_devmode.h"
 
 // After the other Windows headers.
 #include <richedit.h>
@@ -56,9 +57,15 @@ protected:
 
 #define EXPECT_HOLDS(text, part) EXPECT_GE((text).Find(part), 0) << (text)
 
-TEST_F(Information, EveryTabIsFilledForEveryModel) {
+class EveryModel : public Information, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutMonitor, EveryModel, testing::Bool());
+
+TEST_P(EveryModel, FillsEveryTab) {
+    const bool monitored = GetParam();
+    std::optional<MonitorStandIn> monitor;
+    if (monitored) monitor.emplace();
     for (const ModelProfile& model : kShippedModels) {
-        UsePrinter(model);
+        UsePrinter(monitored ? MonitoredOptionsFor(model) : OptionsFor(model));
         RunDialog(GetInformationDialog(), [&](Dialog& dialog) {
             const Texts tabs = dialog.GetItems(IDC_REPORT_TABS);
             EXPECT_EQ(tabs.size(), 9u);
@@ -68,8 +75,36 @@ TEST_F(Information, EveryTabIsFilledForEveryModel) {
                 EXPECT_LT(text.Find("|:\t"), 0) << "a row without a label in " << text;
             }
             EXPECT_HOLDS(ReadTab(dialog, "Printers"), "Data file:\t" + OString(model.dataFile));
+            EXPECT_EQ(ReadTab(dialog, "Network").Find("Monitor version:") >= 0, monitored) << model.name;
         });
     }
+    CloseDriver();
+}
+
+TEST_F(Information, OnlyAPreReleaseNamesItsSources) {
+    CustomModel model(kDesktopModel);
+    const TestPrinterOptions options = model.Install();
+    UsePrinter(options);
+    const OString release = ReadTab("Driver");
+    EXPECT_HOLDS(release, "||Platforms:\tWindows 2000, XP|Build date:\t");
+    EXPECT_LT(release.Find("Release:"), 0);
+    EXPECT_LT(release.Find("Source"), 0);
+
+    const OString dataFile = GetModuleDirectory() + '\\' + options.dataFile;
+    const ScopeExit remove([&] { OFile::Delete(dataFile); });
+    ASSERT_TRUE(OFile::WriteAll(dataFile, ToBytes("[Version]\r\nRelease=0\r\n")));
+    const OString text = ReadTab("Driver");
+    EXPECT_TRUE(text.Matches("*|Release:\t*||Source branch:\t*|Source revision:\t*")) << text;
+}
+
+TEST_F(Information, ListsTheStocksThatThePrinterCanTake) {
+    StockList& stocks = GetDriver().GetStockList();
+    stocks.Append(MakeStock("Shelf", {.width = 50800, .length = 25400, .leftMargin = 2540, .rightMargin = 5080}));
+    stocks.Append(MakeStock("Banner", {.width = 500000, .length = 25400}));
+    stocks.Normalize();
+    const OString text = ReadTab("Stocks");
+    EXPECT_HOLDS(text, "Shelf||Width:\t2.00 in|Length:\t1.00 in|Left margin:\t0.10 in|Right margin:\t0.20 in|");
+    EXPECT_LT(text.Find("Banner"), 0);
 }
 
 TEST_F(Information, TellsOfTheMonitorWhatItAnswers) {
@@ -92,12 +127,18 @@ TEST_F(Information, DescribesTheModelAndItsBarCodes) {
     const OString model = ReadTab("Model");
     EXPECT_HOLDS(model, "Horizontal resolution:\t300 dpi|");
     EXPECT_HOLDS(model, "Manufacturer code:\ttw|Model code:\tind|");
+    EXPECT_HOLDS(model,
+                 "|Lines:\tBlack,White,Inverse|Thickest line:\t999 dots|Diagonal lines:\tBlack,White,Inverse|"
+                 "Boxes:\tBlack,White,Inverse,Rounded|Thickest box outline:\t999 dots|Circles:\tSupported|");
     const OString barCodes = ReadTab("Bar Codes");
+    EXPECT_HOLDS(barCodes, "|Not usable with:\tSerial numbers, Variable data, Template export|");
     EXPECT_HOLDS(barCodes, "|MaxiCode||Supported:\tYes|Modes:\t2, 3, 4, 5, 6|");
     EXPECT_HOLDS(barCodes, "|Code 128||Supported:\tYes|Encoding:\tManual, Automatic|");
 
     UsePrinter(kDesktopModel);
-    EXPECT_HOLDS(ReadTab("Bar Codes"), "|Code 39||Supported:\tYes||Code 39 Full ASCII||Supported:\tNo|");
+    const OString basicBarCodes = ReadTab("Bar Codes");
+    EXPECT_HOLDS(basicBarCodes, "|Code 39||Supported:\tYes||Code 39 Full ASCII||Supported:\tNo|");
+    EXPECT_HOLDS(basicBarCodes, "|Supported:\tOnly attached to another bar code|");
 }
 
 TEST_F(Information, ShowsOutsideNamesAsTheyAreAndRefreshes) {
@@ -171,6 +212,20 @@ TEST_F(Information, ClassifiesSortsAndDescribesPorts) {
                  "Address:\ta-host-name-of-more-than-31-cha|Port number:\t9100||"
                  "FILE||Type:\tLocal|");
     EXPECT_HOLDS(ports, "COM1||Type:\tSerial|Monitor:\tLocal Monitor|Bits per second:\t");
+}
+
+TEST(PortList, AMonitorsSettingsHoldOverTheName) {
+    const std::pair<const char*, PortKind> monitors[] = {{"HP Standard TCP//IP Port", PortKind::kHpStandardTcpIp},
+                                                         {"Standard TCP//IP Port", PortKind::kStandardTcpIp},
+                                                         {"Tarnwick Port", PortKind::kTarnwick},
+                                                         {"Tarnwick TCP//IP Port", PortKind::kTarnwickTcpIp}};
+    SeededRegistry registry;
+    EXPECT_EQ(ClassifyPort("Company"), PortKind::kSerial);
+    // Each holds over those before it.
+    for (const auto& [monitor, kind] : monitors) {
+        registry.SetInNewNode("PRINT:Monitors/" + OString(monitor) + "/Ports/Company", "IPAddress", "10.0.0.1");
+        EXPECT_EQ(ClassifyPort("Company"), kind) << monitor;
+    }
 }
 
 TEST(PortList, HardwareFlowControlHoldsOverSoftware) {

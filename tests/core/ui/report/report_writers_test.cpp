@@ -42,6 +42,7 @@ TEST(ReportWriters, Rtf) {
               "\\b Drives\\b0\\par\r\n\\par\r\n"
               "Name:\\tab <a&\"b\"> [b]\\\\\\{\\u233?\xC6\\} \\u-10179?\\u-8704?\\par\r\n"
               "x [y\\par\r\n\\par\r\n}\r\n");
+    EXPECT_NE(Saved(SaveRtf, kCodePageSystem).find("\\u233?\\u1046?"), std::string::npos);
 }
 
 TEST(ReportWriters, Text) {
