@@ -187,6 +187,9 @@ void FontDownloader::BuildFontNames(const DownloadedFontList& list, DownloadedFo
 }
 
 bool FontDownloader::Download(DownloadedFont& font) {
+    // For a face that is not installed Windows would pick another, which would take the font's place in the printer.
+    if (font.faceName.IsEmpty() || ListFonts(dc.Get(), font.faceName, DEFAULT_CHARSET).IsEmpty()) return false;
+
     DownloadedFont sent = font;
     const bool done =
         font.IsBitmap() ? DownloadBitmap(sent) : font.type == FontType::kTrueType && DownloadTrueType(sent);

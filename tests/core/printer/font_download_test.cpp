@@ -308,6 +308,10 @@ TEST_F(FontDownload, AFailureEndsTheJobUncommittedAndLeavesTheRecord) {
 
     expectFailure(MakeFont(FontType::kSpeedo), "no job");
     expectFailure(MakeFont(FontType::kBitmap), "no job");
+    for (DownloadedFont uninstalled : {trueType, bitmap}) {
+        uninstalled.faceName = "No Such Face";
+        expectFailure(uninstalled, "no job");
+    }
     for (const auto& [reader, outline] : {std::pair{&ReadNothing, "no job"}, {&ReadOnlyTheSize, "1.0 end"}}) {
         const ImportPatch unreadable(GetModuleHandleW(nullptr), "GetFontData", reinterpret_cast<void*>(reader));
         expectFailure(trueType, outline);
