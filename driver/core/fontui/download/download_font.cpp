@@ -76,6 +76,10 @@ class FontDownloadPage : public UPage {
     }
 
     bool Validate() override {
+        if (!HasValidNames()) {
+            ShowError(IDS_NO_FREE_FONT_ID);
+            return false;
+        }
         if (font->IsBitmap()) {
             return codePage != kShiftJisCodePage || ConfirmWarning(*this, IDS_SHIFT_JIS_BITMAP, IDS_FONT_WARNING);
         }
@@ -171,6 +175,15 @@ class FontDownloadPage : public UPage {
         font->italic = style.italic;
     }
     void UpdateFontNames() { FontDownloader(*driver).BuildFontNames(driver->GetDownloadedFonts(), *font); }
+
+    // When no ID is free, the font still has the one from before: none, or one of the other type.
+    bool HasValidNames() const {
+        FontCheckRecord names{.type = font->type,
+                              .location = font->info.location,
+                              .id = font->GetFileId(),
+                              .fileName = font->GetFileName()};
+        return driver->ValidateDownloadFont(names);
+    }
 
     void ApplyType() {
         ShowControls({IDC_DOWNLOAD_SIZE_LABEL, IDC_DOWNLOAD_SIZE, IDC_DOWNLOAD_WIDTH_LABEL, IDC_FONT_WIDTH},

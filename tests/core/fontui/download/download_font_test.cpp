@@ -177,6 +177,21 @@ TEST_F(DownloadFont, WarnsOfLargeFilesAndOfJapaneseBitmaps) {
     RunForBitmap([&](Dialog& dialog) { refuseThenAgree(dialog, "no kanji"); });
 }
 
+TEST_F(DownloadFont, StaysOpenWhenNoIdIsFree) {
+    for (int number = 800; number < 900; number += 2) {
+        const OString id = OString::FromInt(number) + ',' + OString::FromInt(number + 1);
+        GetDriver().GetDownloadedFonts().Add(DownloadedFont())->SetFileId(id);
+    }
+    Run([&](Dialog& dialog) {
+        dialog.Click(IDC_DOWNLOAD_BITMAP);
+        ExpectMessage(IDS_NO_FREE_FONT_ID);
+        EXPECT_FALSE(dialog.TryOk());
+        dialog.Click(IDC_DOWNLOAD_TRUETYPE);
+        dialog.Ok();
+    });
+    EXPECT_EQ(font.GetFileId(), "S50");
+}
+
 TEST_F(DownloadFont, OffersOnlyWhatTheModelTakes) {
     UsePrinter(kTwoColorModel);
     GetSettings().SetDword(kTypeKey, 1);
