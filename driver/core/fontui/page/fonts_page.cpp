@@ -114,15 +114,19 @@ void FontsPage::SetSortColumn(FontColumn column) {
     Refresh();  // The pane too, as the selection goes.
 }
 
+// The list reports each row of a range by itself, and a refresh goes over all fonts. So one is posted for them all.
+void FontsPage::OnSelectionChanged() {
+    if (!infoDirty) infoDirty = PostMessageW(window, WM_COMMAND, IDC_FONTS_LIST, 0);
+}
+
 bool FontsPage::OnNotify(int id, UINT code, NMHDR* header) {
     if (id != IDC_FONTS_LIST || IsOwnWrite()) return kNotHandled;
 
     const auto* item = reinterpret_cast<const NMLISTVIEW*>(header);
     switch (code) {
         case LVN_ITEMCHANGED:
-            if (item->uChanged != LVIF_STATE) return kNotHandled;
-            infoDirty = true;
-            return kHandled;
+            if (item->uChanged == LVIF_STATE) OnSelectionChanged();
+            return kNotHandled;
         case LVN_ITEMACTIVATE: return OnCommand({IDM_FONTS_PROPERTIES, BN_CLICKED, 0, false});
         case NM_RCLICK: ShowContextMenu(); return kHandled;
         case LVN_COLUMNCLICK: SetSortColumn(static_cast<FontColumn>(item->iSubItem + 1)); return kHandled;

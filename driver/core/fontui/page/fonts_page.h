@@ -25,6 +25,7 @@ class FontsPage : public UPage {
     void FillList();
     OString DescribeSelection() const;
     void SetSortColumn(FontColumn column);
+    void OnSelectionChanged();
     void Refresh() { listDirty = infoDirty = true; }
     // Lists the font's kind from now on, and selects the font.
     void Reveal(FontRecord record, u32 view = 0);

@@ -104,6 +104,9 @@ void FontsPage::ShowContextMenu() {
 }
 
 bool FontsPage::OnCommand(const Command& command) {
+    // The refresh that OnSelectionChanged has posted. A command that is running ends with one anyway.
+    if (command.id == IDC_FONTS_LIST) return command.ownWrite ? kNotHandled : kHandled;
+
     // A dialog or an action may delete records, so the list's notifications are ignored until the rows are new.
     const auto own = MarkOwnWrites();
     if (const auto* font = FindItem(GetFontCommands(), command.id)) {

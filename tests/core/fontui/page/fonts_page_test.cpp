@@ -92,6 +92,16 @@ TEST_F(Fonts, ListsAndDescribesEveryKind) {
     EXPECT_EQ(rendering.GetOpenContextCount(), 0);
 }
 
+TEST_F(Fonts, SelectingManyRowsRefreshesOnlyAfterTheLast) {
+    for (const char* name : {"a", "b", "c"}) AddAlias(name, "Smooth");
+    RunFonts([&](Dialog& page) {
+        ListView_SetItemState(page.GetItem(IDC_FONTS_LIST), -1, LVIS_SELECTED, LVIS_SELECTED);
+        EXPECT_EQ(GetDetails(page), "Fonts listed: 3");
+        UiDriver::Settle();
+        EXPECT_EQ(GetDetails(page), "Fonts selected: 3");
+    });
+}
+
 TEST_F(Fonts, RemembersItsOrderAndWhatItShows) {
     AddAlias("b", "Smooth");
     AddAlias("C", "Smooth");
