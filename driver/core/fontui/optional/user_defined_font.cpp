@@ -149,10 +149,18 @@ class OptionalFontEditPage : public UPage {
             characterSetList.AddStringWithData(set->name, CodePages{0, set->sourceCodePage}.ToData());
         }
 
-        const bool found = codePages.IsCustomSet() ? characterSetList.SelectString(customSetName)
-                                                   : characterSetList.SelectItemData(codePages.ToData());
+        const bool found =
+            codePages.IsCustomSet() ? SelectCustomSet() : characterSetList.SelectItemData(codePages.ToData());
         if (!found && !characterSetList.SelectItemData(GetSystemCodePages().ToData())) characterSetList.SetCurSel(0);
         TakeSelectedCodePages();
+    }
+
+    // The list's own search ignores case, in which alone the names of two sets may differ.
+    bool SelectCustomSet() {
+        const int index = characterSets.FindByName(customSetName);
+        if (index < 0) return characterSetList.SelectString(customSetName);
+        characterSetList.SetCurSel(characterSetList.GetCount() - characterSets.GetSize() + index);
+        return true;
     }
 
     void TakeSelectedCodePages() {

@@ -113,6 +113,19 @@ TEST_F(FontsPageDialogs, ChangesToCharacterSetsCountOnlyAfterTheFontsOk) {
     EXPECT_EQ(GetDriver().GetOptionalFonts()[0]->encodingTable.GetAt(1), 0x2122);
 }
 
+TEST_F(FontsPageDialogs, AFontKeepsItsCharacterSetBesideOneThatDiffersInCase) {
+    GetDriver().GetCustomCharacterSets().Add(CustomCharacterSet("Signs", 1252, {0, 'A'}));
+    GetDriver().GetCustomCharacterSets().Add(CustomCharacterSet("signs", 1252, {0, 'a'}));
+    OptionalFont& font = AddUserFont("Logo", "120");
+    font.type = FontType::kBitmap;
+    font.codePage = 0;
+    font.characterSet = "signs";
+    RunFonts([&](Dialog& page) {
+        Edit(page, "Logo", [](Dialog& dialog) { dialog.Ok(); });
+        EXPECT_EQ(font.encodingTable.GetAt(1), 'a');
+    });
+}
+
 TEST_F(FontsPageDialogs, TheToolsMenuOpensTheFontSettings) {
     RunFonts([&](Dialog& page) {
         ui.ExpectMenu(IDM_FONTS_SETTINGS);
