@@ -1,5 +1,6 @@
 #include "core/fontui/character_grid.h"
 
+#include "core/fontui/cell_frame.h"
 #include "core/library/drawing.h"
 #include "core/ui/framework/control_host.h"
 
@@ -8,13 +9,6 @@ namespace {
 constexpr int kTextTop = 3;
 constexpr int kRowPadding = 5;
 constexpr POINT kNowhere{-1, -1};
-
-// One pixel of `outer` on the left and top, and of `inner` on the right and bottom.
-void DrawCellFrame(HDC dc, const RECT& rect, COLORREF outer, COLORREF fill, COLORREF inner) {
-    FillSolidRect(dc, rect, outer);
-    FillSolidRect(dc, {rect.left + 1, rect.top + 1, rect.right, rect.bottom}, inner);
-    FillSolidRect(dc, Inset(rect, 1), fill);
-}
 
 void DrawCellText(HDC dc, const RECT& rect, const OString& text, COLORREF color) {
     SetBkMode(dc, TRANSPARENT);

@@ -77,7 +77,8 @@ class DisplayFontPage : public UPage {
         const u8 charset = GetCharsetOfStyle(fonts.GetFaces(face), style);
         LOGFONTW font = MakeLogFont(face, style, charset, GetFontHeight(item->hDC, choice->sampleSize));
         if (std::fabs(width - 1) > kNaturalWidthTolerance) {
-            font.lfWidth = RoundToInt(MeasureFont(item->hDC, font).tmAveCharWidth * width);
+            // A width of 0 would ask for the natural one.
+            font.lfWidth = std::max(RoundToInt(MeasureFont(item->hDC, font).tmAveCharWidth * width), 1);
         }
         DrawFontSample(*item, font);
         return true;
