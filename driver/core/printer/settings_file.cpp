@@ -127,6 +127,8 @@ bool Driver::ExportSettings(const OString& path, u32 flags, CountsRecord* counts
 void Driver::ImportSettings(const OString& path, u32 flags, CountsRecord* counts) {
     OFile file(path, OFile::kRead);
     const CountsRecord read = ReadSettingsFile(*this, file, flags);
+    // The custom size is one of the options, and the list would save its old one over it.
+    if (read.options && parts->stock) parts->stock->ReloadUserForm();
     if (counts) *counts = read;
 }
 
@@ -134,6 +136,7 @@ void Driver::LoadInstallDefaults() { ImportSettings(GetDefaultsPath(), kAllSecti
 
 void Driver::ResetSettings(u32 flags) {
     ClearSections(*this, flags);
+    if ((flags & kSectionOptions) && parts->stock) parts->stock->ReloadUserForm();
     const u32 portBefore = monitor.GetTcpPort();
     if (flags & kSectionNetwork) model->GetSettingsKey().WithoutShadow().Delete("NETWORK:", true);
 

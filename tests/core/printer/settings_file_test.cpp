@@ -133,6 +133,30 @@ TEST_F(SettingsFile, AResetClearsOnlyTheChosenSection) {
     }
 }
 
+TEST_F(SettingsFile, TheCustomSizeTravelsAndIsResetWithTheOptions) {
+    TestDriver source, target;
+    const auto customSize = [](const TestDriver& driver) -> FormData& {
+        return driver->GetStockList().FindByName("USER")->GetData();
+    };
+    const i32 defaultMargin = customSize(source).leftMargin;
+    customSize(source).leftMargin = defaultMargin + 1000;
+    source->SaveSettings();
+    const std::string file = Export(*source, kSectionOptions);
+
+    // Saving writes the custom size only when the stocks have changed too.
+    Import(*target, MakeSampleSettingsFile(), kSectionStocks);
+    Import(*target, file);
+    target->SaveSettings();
+    target.Reopen();
+    EXPECT_EQ(customSize(target).leftMargin, defaultMargin + 1000);
+    EXPECT_EQ(target->GetStockList().GetCount(), 2);
+
+    target->ResetSettings(kAllSections);
+    ASSERT_TRUE(target->AddStock(L"Box"));
+    target.Reopen();
+    EXPECT_EQ(customSize(target).leftMargin, defaultMargin);
+}
+
 TEST_F(SettingsFile, AResetThatMovesTheTcpPortRestartsTheMonitor) {
     MonitorStandIn monitor;
     TestDriver driver(MonitoredOptionsFor());

@@ -78,6 +78,10 @@ std::unique_ptr<FormItem> ParseLegacyRecord(ByteReader record) {
 void StockList::Reset(const PrinterModel* printerModel) {
     model = printerModel;
     DeleteAll();
+    AppendDefaultUserForm();
+}
+
+void StockList::AppendDefaultUserForm() {
     FormItem* userForm = Append(std::make_unique<FormItem>());
     userForm->MakeDefaultUserForm();
     FormData& data = userForm->GetData();
@@ -86,14 +90,27 @@ void StockList::Reset(const PrinterModel* printerModel) {
     data.leftMargin = data.rightMargin = model->GetSideMargin().GetMicrometres();
 }
 
-void StockList::Load(const PrinterModel* printerModel) {
-    Reset(printerModel);
+void StockList::AppendStoredUserForm() {
     auto userForm = std::make_unique<FormItem>();
     if (userForm->Read(model->GetSettingsKey(), kUserFormPrefix)) Append(std::move(userForm));
+}
+
+void StockList::Load(const PrinterModel* printerModel) {
+    Reset(printerModel);
+    AppendStoredUserForm();
     LoadEntries(GetSharedStore(*model), *this);
     LoadEntries(GetFamilyStore(*model), *this);
     Normalize();
     MarkStored();
+}
+
+void StockList::ReloadUserForm() {
+    const bool wasChanged = IsChanged();
+    while (FormItem* userForm = FindByPaperId(DMPAPER_USER)) Remove(userForm);
+    AppendDefaultUserForm();
+    AppendStoredUserForm();
+    Normalize();
+    if (!wasChanged) MarkStored();
 }
 
 bool StockList::Save(const PrinterModel* printerModel) {

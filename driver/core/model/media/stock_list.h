@@ -15,6 +15,8 @@ public:
     // Binds the model, which must outlive the list, and leaves only the default user form.
     void Reset(const PrinterModel* printerModel);
     void Load(const PrinterModel* printerModel);
+    // Takes the user form anew from the printer's options, where it is stored, and leaves the stocks as they are.
+    void ReloadUserForm();
     // True when there was a change and it is now stored.
     bool Save(const PrinterModel* printerModel);
 
@@ -36,6 +38,8 @@ public:
     int ReadLegacyFile(OFile& file);
 
 private:
+    void AppendDefaultUserForm();
+    void AppendStoredUserForm();
     bool FitsModel(const FormItem& item) const;
 
     const PrinterModel* model = nullptr;
