@@ -2,6 +2,7 @@
 #include "host/stand_ins/driver16_stand_in.h"
 #include "host/stand_ins/stand_ins.h"
 #include "resources/page_setup_ids.h"
+#include "resources/tools_ids.h"
 #include "support/test_devmode.h"
 #include "support/test_driver.h"
 #include "support/ui_driver.h"
@@ -104,7 +105,7 @@ TEST_F(Bridge, TheChannelAndAOneShotRequestChooseThePages) {
         {false, false, 0, {"Page Setup", "Graphics", "Stock", "Options", "About"}, "About"},
         {true, true, 9, {"Graphics", "Fonts", "Tools", "Stock", "Options", "About"}, "About"},
         {false, false, 1, {"Fonts", "Tools", "About"}, "Fonts"},
-        {true, false, 4, {"About"}, "About"},  // The model has no cache.
+        {true, false, 4, {"Cache Settings", "Cache Contents", "About"}, "Cache Settings"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.request);
@@ -118,6 +119,21 @@ TEST_F(Bridge, TheChannelAndAOneShotRequestChooseThePages) {
         EXPECT_EQ(Serve(), (Messages{kRequest, kCancelled}));
         EXPECT_FALSE(otherPrinter->GetKey().GetDword("DATA:QN Message"));
     }
+}
+
+// Only here do Page Setup and Tools share a sheet.
+TEST_F(Bridge, PageSetupFollowsTheDriverSettingsEvenWhenTheyAreCancelled) {
+    driver16.editsDefaults = true;
+    ui.ExpectDialog([&](Dialog& sheet) {
+        // A row that the page did not write shows whether it has filled its list anew.
+        const HWND stocks = GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet.GetWindow()), IDC_SETUP_STOCK);
+        ASSERT_EQ(SendMessageW(stocks, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Stale")), 1);
+        sheet.OpenPage("Tools");
+        ui.ExpectDialog([](Dialog& settings) { settings.Cancel(); });
+        sheet.Click(IDC_TOOLS_DRIVER_SETTINGS);
+        EXPECT_EQ(SendMessageW(stocks, CB_GETCOUNT, 0, 0), 1);
+    });
+    EXPECT_EQ(Serve(), (Messages{kRequest, kCancelled}));
 }
 
 TEST_F(Bridge, ThePropertiesSheetsTakeTurnsAsIfTheyWereOne) {
@@ -188,7 +204,7 @@ TEST_F(Bridge, ASheetWithFewTabsIsNoSiblingAndAQuitEndsTheWait) {
         PostQuitMessage(0);
     };
     ui.ExpectDialog([](Dialog& sheet) {
-        EXPECT_EQ(sheet.GetPageTitles(), Texts{"About"});
+        EXPECT_EQ(sheet.GetPageTitles(), (Texts{"Cache Settings", "Cache Contents", "About"}));
         EXPECT_FALSE(GetParent(sheet.GetWindow()));
     });
     EXPECT_EQ(Serve().back(), kEndedWithOk);

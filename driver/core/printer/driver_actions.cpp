@@ -113,10 +113,9 @@ void SendChosenFile(Driver& driver, HWND owner) {
 void EditDriverSettings(Driver& driver, const ActionCaller& caller) {
     const PageDefinition pages[] = {GetPage(PageId::kAdministration), GetPage(PageId::kNetworkSettings),
                                     GetPage(PageId::kRegionalSettings), GetPage(PageId::kPrinterSpecifications)};
-    const OString title = driver.LoadUiString(IDS_DRIVER_SETTINGS_TITLE);
-    if (UserInterface::RunSheet(driver, caller.window, title, pages) && caller.sheet) {
-        UserInterface::RefillPages(caller.sheet);
-    }
+    UserInterface::RunSheet(driver, caller.window, driver.LoadUiString(IDS_DRIVER_SETTINGS_TITLE), pages);
+    // Also after Cancel, which puts copies in place of the stocks and presets that the caller's pages point to.
+    UserInterface::RefillPages(caller.sheet);
 }
 
 void EditFontSettings(Driver& driver, HWND owner) {
