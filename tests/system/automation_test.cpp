@@ -24,6 +24,7 @@ protected:
 TEST_F(Automation, WithoutAHandleEveryCallFails) {
     const DAL_HANDLE none = library.Call<DAL_HANDLE>("DAL_Printer_Open", HANDLE{});
     ASSERT_FALSE(none);
+    EXPECT_FALSE(library.Call<DAL_HANDLE>("DAL_Printer_Open", INVALID_HANDLE_VALUE));
     DalStockInfo stock{.name = L"USER"};
     EXPECT_EQ(library.Call<i32>("DAL_Stock_Enumerate", none, 0, &stock, 156u), -2);
     EXPECT_EQ(library.Call<i32>("DAL_Stock_EnumerateName", none, L"USER", &stock, 156u), -2);

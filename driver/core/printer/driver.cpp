@@ -20,6 +20,8 @@ Driver::~Driver() {
 
 bool OpenDriver(Driver& driver, HANDLE printer, const DEVMODEW* devModeIn, u32 flags) {
     const OPrinterInfo info(printer);
+    // A printer that the spooler does not know would get an empty model, and settings that are stored nowhere.
+    if (info.GetDriverName().IsEmpty()) return false;
     driver.openFlags = flags;
     driver.printerHandle = printer;
     driver.printerName = info.GetName();

@@ -27,6 +27,13 @@ DWORD FindPortFault(MonitorClient& monitor, const PrinterModel& model) {
     return couldAnswer ? kErrorPortNotBidirectional : kErrorPortTypeNotSupported;
 }
 
+// A service, such as the spooler, can open a dialog where nobody sees it, and would wait for the answer for ever.
+bool IsUnattended() {
+    USEROBJECTFLAGS station{};
+    return GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &station, sizeof station, nullptr) &&
+           !(station.dwFlags & WSF_VISIBLE);
+}
+
 struct PortMessage {
     OString text;
     bool offersRetry;
@@ -63,6 +70,7 @@ void Driver::CheckNetworkConnection() {
     monitor.QueryState();
     const OPrinterInfo printer(printerName);
     if (!printer.IsRemote() && printer.GetShareName().IsEmpty()) return;
+    if (IsUnattended()) return;
 
     const PageId dialog = printer.IsRemote() ? PageId::kNetworkErrorClient : PageId::kNetworkErrorServer;
     while (monitor.GetLastResult() != MonitorClient::kSuccess) {

@@ -24,6 +24,17 @@ TEST(NetworkCheck, EndsWithoutAChangeWhenItsDialogCannotBeShown) {
     EXPECT_TRUE(driver->GetMonitor().IsNetworkCommunicationEnabled());
 }
 
+TEST(NetworkCheck, AServiceIsAskedNothing) {
+    const UiDriver ui;
+    const TestPrinter remote(RemoteOptionsFor("server"));
+    const HWINSTA interactive = GetProcessWindowStation();
+    const UniqueResource<HWINSTA, CloseWindowStation> unseen(
+        CreateWindowStationW(nullptr, 0, WINSTA_ALL_ACCESS, nullptr));
+    ASSERT_TRUE(SetProcessWindowStation(unseen.Get()));
+    const ScopeExit restore([&] { SetProcessWindowStation(interactive); });
+    EXPECT_TRUE(OpenTestDriver(remote)->GetMonitor().IsNetworkCommunicationEnabled());
+}
+
 TEST(PortCheck, SaysWhyThePrinterCannotAnswer) {
     const struct {
         const char* type;
