@@ -114,8 +114,8 @@ TEST_F(MemoryConfiguration, StoresTheModuleTable) {
     StoreSizes(80, 60);
     Run([](Dialog& dialog) {
         EXPECT_EQ(dialog.GetText(IDC_MODULE_A_SIZE), "512 KB");
-        EXPECT_EQ(dialog.GetItems(IDC_MODULE_E_KIND), (Texts{"Not fitted", "RAM", "Font module"}));
-        dialog.Select(IDC_MODULE_A_KIND, "Not fitted");
+        EXPECT_EQ(dialog.GetItems(IDC_MODULE_E_KIND), (Texts{"Not installed", "RAM", "Font module"}));
+        dialog.Select(IDC_MODULE_A_KIND, "Not installed");
         dialog.Select(IDC_MODULE_B_KIND, "Flash memory");
         dialog.SelectIndex(IDC_MODULE_B_SIZE, 7);
         dialog.Select(IDC_MODULE_D_KIND, "RAM");
