@@ -186,6 +186,7 @@ class PrinterSpecificationsPage : public UPage {
     }
 
     void Store() {
+        if (!overridden) EndOverride();
         Normalize();  // Enter applies without leaving the field.
         settings.SetInt(kUnprintableWidthKey, unprintableWidth);
         if (overridden) {
@@ -193,12 +194,15 @@ class PrinterSpecificationsPage : public UPage {
             values.Store(stored);
             stored.SetSpecificationsOverride(true);
             stored.Save();
-        } else {
-            settings.Delete(kSpecificationsNode, true);
         }
         GetPrinterModel().InvalidateCache();
-        // Until now the model has answered with the override that was stored.
-        if (!overridden) Load();
+    }
+
+    // Until now the model has answered with the override that was stored.
+    void EndOverride() {
+        settings.Delete(kSpecificationsNode, true);
+        GetPrinterModel().InvalidateCache();
+        values = Specifications::FromModel(GetPrinterModel());
     }
 
     void Normalize() {

@@ -109,6 +109,19 @@ TEST_F(Specifications, TheUnprintableWidthFitsBesideThePrintHead) {
     EXPECT_EQ(GetStored("Unprintable Width"), 0);
 }
 
+TEST_F(Specifications, EndingTheOverrideFitsTheUnprintableWidthToTheModel) {
+    UsePrinter(kIndustrialModel);
+    StoreOverride();
+    GetSettings().SetDword("Settings:Specifications/Maximum Page Width", 90000);
+    GetSettings().SetDword("Settings:Unprintable Width", 30000);
+    Run([&](Dialog& sheet) {
+        sheet.Click(IDC_SPECS_OVERRIDE);
+        sheet.Apply();
+        EXPECT_EQ(sheet.GetText(IDC_SPECS_UNPRINTABLE_WIDTH), "0.49 in");
+    });
+    EXPECT_EQ(GetStored("Unprintable Width"), 12446);
+}
+
 TEST_F(Specifications, ARestrictedUserChangesNothing) {
     RestrictUser();
     Run([&](Dialog& sheet) {
