@@ -15,7 +15,7 @@ constexpr char kNotInPaths[] = "\"/*?<>|";
 constexpr u16 kPollTimer = 1;
 constexpr u32 kPollMilliseconds = 1000;
 
-// The options, which are all that the dialog for another computer's printer has.
+// The options that both dialogs have.
 class LoggingPage : public UPage {
 protected:
     void OnInitDialog() override {
@@ -59,6 +59,9 @@ protected:
 
     PrinterSettings options;
 };
+
+// The paths are another computer's, so they are only shown.
+class RemoteLoggingPage : public LoggingPage {};
 
 // Adds the editing of the paths, and commands that act on the files at once.
 class LocalLoggingPage : public LoggingPage {
@@ -113,8 +116,8 @@ class LocalLoggingPage : public LoggingPage {
     bool OnButton(const Command& command) {
         switch (command.id) {
             case IDC_LOGGING_BROWSE_LOG: BrowseForLogFile(); break;
-            case IDC_LOGGING_OPEN_LOG: OpenDocument(options.GetLogFile()); break;
-            case IDC_LOGGING_DELETE_LOG: OFile::Delete(options.GetLogFile()); break;
+            case IDC_LOGGING_OPEN_LOG: OpenDocument(TakeLogFile()); break;
+            case IDC_LOGGING_DELETE_LOG: OFile::Delete(TakeLogFile()); break;
             case IDC_LOGGING_BROWSE_DIRECTORY: BrowseForDirectory(); break;
             case IDC_LOGGING_OPEN_FILES: OpenSelectedFiles(); break;
             case IDC_LOGGING_SEND_FILES: SendSelectedFiles(); break;
@@ -135,7 +138,12 @@ class LocalLoggingPage : public LoggingPage {
 
     OString GetTypedDirectory() const { return TrimDirectory(directoryEdit.GetText()); }
 
-    void TakeLogFile() { SetLogFile(RemoveStrayColons(logFileEdit.GetText())); }
+    // The buttons call it too, for their mnemonics press them without leaving the field.
+    OString TakeLogFile() {
+        SetLogFile(RemoveStrayColons(logFileEdit.GetText()));
+        return options.GetLogFile();
+    }
+
     void TakeDirectory() { SetDirectory(RemoveStrayColons(GetTypedDirectory())); }
 
     void SetLogFile(const OString& path) {
@@ -213,4 +221,4 @@ class LocalLoggingPage : public LoggingPage {
 
 PageDefinition GetLocalLoggingPage() { return {"*:TOOLS/^LOGGING", DialogProc<LocalLoggingPage>}; }
 
-PageDefinition GetRemoteLoggingPage() { return {"*:TOOLS/^LOGGING_REMOTE", DialogProc<LoggingPage>}; }
+PageDefinition GetRemoteLoggingPage() { return {"*:TOOLS/^LOGGING_REMOTE", DialogProc<RemoteLoggingPage>}; }

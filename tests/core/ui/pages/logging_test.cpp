@@ -78,6 +78,16 @@ TEST_F(Logging, EnterTakesThePathThatIsBeingTyped) {
     }
 }
 
+TEST_F(Logging, AMnemonicDeletesTheLogThatIsShown) {
+    StartLogging();
+    Run([&](Dialog& dialog) {
+        dialog.Paste(IDC_LOGGING_LOG_FILE, directory.Write("Old.txt", "entry"));
+        SendMessageW(dialog.GetWindow(), WM_COMMAND, IDC_LOGGING_DELETE_LOG, 0);
+    });
+    EXPECT_FALSE(Exists("Old.txt"));
+    EXPECT_TRUE(Exists("Log.txt"));
+}
+
 TEST_F(Logging, SendsAndDeletesFiles) {
     StartLogging();
     Run([&](Dialog& dialog) {
