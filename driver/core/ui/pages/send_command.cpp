@@ -1,6 +1,5 @@
 #include "core/ui/pages/send_command.h"
 
-#include "core/library/drawing.h"
 #include "core/library/file.h"
 #include "core/printer/printer_channel.h"
 #include "core/settings/command_text.h"
@@ -9,6 +8,7 @@
 #include "core/ui/controls/edit.h"
 #include "core/ui/framework/file_dialog.h"
 #include "core/ui/framework/page.h"
+#include "core/ui/framework/window_helpers.h"
 #include "core/ui/pages/response_text.h"
 #include "resources/driver_ids.h"
 #include "resources/report_words_ids.h"
@@ -27,12 +27,6 @@ constexpr CHARFORMATW kResponseFont{.dwMask = CFM_FACE | CFM_SIZE,
                                     .szFaceName = L"Lucida Console"};
 
 Bytes ToBytes(const std::string& command) { return AsBytes(command.data(), command.size()); }
-
-RECT GetScreenRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 class SendCommandPage : public UPage {
     void OnInitDialog() override {
@@ -116,8 +110,8 @@ class SendCommandPage : public UPage {
     }
 
     void CollapseResponseArea() {
-        collapsedHeight = GetScreenRect(GetDlgItem(IDC_RESPONSE_GROUP)).bottom -
-                          GetScreenRect(GetDlgItem(IDC_SEND_COMMAND_DIVIDER)).bottom;
+        collapsedHeight = GetRectInParent(GetDlgItem(IDC_RESPONSE_GROUP)).bottom -
+                          GetRectInParent(GetDlgItem(IDC_SEND_COMMAND_DIVIDER)).bottom;
         ShowResponseControls(false);
         MoveBottomEdge(-collapsedHeight);
     }
@@ -137,14 +131,8 @@ class SendCommandPage : public UPage {
 
     // The bottom row of buttons goes with it.
     void MoveBottomEdge(int pixels) {
-        constexpr UINT kQuietly = SWP_NOZORDER | SWP_NOACTIVATE;
-        const RECT frame = GetScreenRect(window);
-        SetWindowPos(window, nullptr, 0, 0, GetWidth(frame), GetHeight(frame) + pixels, kQuietly | SWP_NOMOVE);
-        for (const HWND button : {GetDlgItem(IDOK), GetDlgItem(IDHELP)}) {
-            POINT corner{};
-            MapWindowPoints(button, window, &corner, 1);
-            SetWindowPos(button, nullptr, corner.x, corner.y + pixels, 0, 0, kQuietly | SWP_NOSIZE);
-        }
+        GrowWindow(window, 0, pixels);
+        for (const int id : {IDOK, IDHELP}) OffsetWindow(GetDlgItem(id), 0, pixels);
     }
 
     UEdit commandEdit;
