@@ -19,12 +19,23 @@ constexpr u8 kScriptCharsets[] = {SHIFTJIS_CHARSET,    HANGUL_CHARSET, JOHAB_CHA
                                   CHINESEBIG5_CHARSET, GREEK_CHARSET,  HEBREW_CHARSET,    ARABIC_CHARSET,
                                   RUSSIAN_CHARSET,     THAI_CHARSET,   EASTEUROPE_CHARSET};
 
+u32 ClassifyFont(DWORD fontType, const NEWTEXTMETRICW& metrics) {
+    u32 format = 0;
+    // Only NT reports the flags of every font.
+    if (IsNtPlatform()) {
+        if (metrics.ntmFlags & NTM_TYPE1) format |= FontFace::kType1;
+        if (metrics.ntmFlags & (NTM_PS_OPENTYPE | NTM_TT_OPENTYPE)) format |= FontFace::kOpenType;
+    }
+    // Windows calls PostScript outlines device fonts, though it draws them itself.
+    const bool device = (fontType & DEVICE_FONTTYPE) && !format;
+    return format | (device ? FontFace::kDevice : FontFace::kNotDevice) |
+           (fontType & RASTER_FONTTYPE ? FontFace::kRaster : FontFace::kVector) |
+           (fontType & TRUETYPE_FONTTYPE ? FontFace::kTrueType : 0);
+}
+
 int CALLBACK CollectFont(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD fontType, LPARAM faces) {
-    FontFace face{};
-    MemCopy(&face.font, font, sizeof face.font);
-    MemCopy(&face.metrics, metrics, fontType == DEVICE_FONTTYPE ? sizeof(TEXTMETRICW) : sizeof face.metrics);
-    face.kinds = ClassifyFont(fontType, face.metrics.ntmFlags);
-    reinterpret_cast<Array<FontFace>*>(faces)->Add(face);
+    reinterpret_cast<Array<FontFace>*>(faces)->Add(MakeFontFace(
+        *reinterpret_cast<const ENUMLOGFONTEXW*>(font), *reinterpret_cast<const NEWTEXTMETRICW*>(metrics), fontType));
     return TRUE;
 }
 
@@ -38,17 +49,10 @@ bool FontFace::HasStyleOf(const LOGFONTW& pattern) const {
     return GetLogFont().lfWeight == pattern.lfWeight && (GetLogFont().lfItalic != 0) == (pattern.lfItalic != 0);
 }
 
-u32 ClassifyFont(DWORD fontType, DWORD metricFlags) {
-    u32 format = 0;
-    if (IsNtPlatform()) {
-        if (metricFlags & NTM_TYPE1) format |= FontFace::kType1;
-        if (metricFlags & (NTM_PS_OPENTYPE | NTM_TT_OPENTYPE)) format |= FontFace::kOpenType;
-    }
-    // Windows calls PostScript outlines device fonts, though it draws them itself.
-    const bool device = (fontType & DEVICE_FONTTYPE) && !format;
-    return format | (device ? FontFace::kDevice : FontFace::kNotDevice) |
-           (fontType & RASTER_FONTTYPE ? FontFace::kRaster : FontFace::kVector) |
-           (fontType & TRUETYPE_FONTTYPE ? FontFace::kTrueType : 0);
+FontFace MakeFontFace(const ENUMLOGFONTEXW& font, const NEWTEXTMETRICW& metrics, DWORD fontType) {
+    FontFace face{.kinds = ClassifyFont(fontType, metrics), .font = font};
+    MemCopy(&face.metrics, &metrics, fontType & DEVICE_FONTTYPE ? sizeof(TEXTMETRICW) : sizeof face.metrics);
+    return face;
 }
 
 Array<FontFace> ListFonts(HDC dc, const OString& faceName, u8 charset) {

@@ -28,8 +28,8 @@ struct FontFace {
     NEWTEXTMETRICW metrics;  // A device font has only the fields of a TEXTMETRICW.
 };
 
-// The kind bits for a font type (DEVICE_FONTTYPE and so on) and the ntmFlags of its metrics.
-u32 ClassifyFont(DWORD fontType, DWORD metricFlags);
+// From what an enumeration reports; the font type is DEVICE_FONTTYPE and so on.
+FontFace MakeFontFace(const ENUMLOGFONTEXW& font, const NEWTEXTMETRICW& metrics, DWORD fontType);
 // The fonts of a face in a character set. An empty name gives one font of every family, DEFAULT_CHARSET every set.
 Array<FontFace> ListFonts(HDC dc, const OString& faceName, u8 charset);
 

@@ -71,11 +71,13 @@ TEST(FontEnumerator, DropsOnlyFamiliesOfAnExcludedScript) {
 }
 
 TEST(FontEnumerator, OutlineFormatsCountOnNtOnly) {
-    EXPECT_EQ(ClassifyFont(DEVICE_FONTTYPE | RASTER_FONTTYPE, 0), 6);
-    EXPECT_EQ(ClassifyFont(DEVICE_FONTTYPE, NTM_TYPE1), 1 | 8 | 32);
-    EXPECT_EQ(ClassifyFont(TRUETYPE_FONTTYPE, NTM_TT_OPENTYPE), 1 | 8 | 16 | 64);
+    const auto kindsOf = [](DWORD type, DWORD flags) { return MakeFontFace({}, {.ntmFlags = flags}, type).kinds; };
+    EXPECT_EQ(kindsOf(DEVICE_FONTTYPE | RASTER_FONTTYPE, 0), 6);
+    EXPECT_EQ(kindsOf(DEVICE_FONTTYPE, NTM_TYPE1), 1 | 8 | 32);
+    EXPECT_EQ(kindsOf(DEVICE_FONTTYPE, NTM_PS_OPENTYPE), 1 | 8 | 64);
+    EXPECT_EQ(kindsOf(TRUETYPE_FONTTYPE, NTM_TT_OPENTYPE), 1 | 8 | 16 | 64);
     const ScopedPlatform windows9x("system");
-    EXPECT_EQ(ClassifyFont(DEVICE_FONTTYPE, NTM_TYPE1), 2 | 8);
+    EXPECT_EQ(kindsOf(DEVICE_FONTTYPE, NTM_TYPE1), 2 | 8);
 }
 
 TEST(TrueTypeFontReader, AgreesWithWindows) {
