@@ -100,12 +100,13 @@ std::optional<OString> DescribeNumberedEncoding(const UPage& page, const OString
 }
 
 OString TranslateFirstWord(const UPage& page, const OString& description) {
-    const int blank = description.Find(' ');
-    const OString firstWord = blank < 0 ? description : description.Left(blank);
+    StringArray words = SplitString(description, " ");
+    words.RemoveIf([](const OString& word) { return word.IsEmpty(); });
+    const OString firstWord = words.GetAt(0);
     for (const auto& [word, textId] : kTranslatedWords) {
-        if (firstWord.EqualsNoCase(word)) return page.LoadString(textId) + description.Mid(firstWord.GetLength());
+        if (firstWord.EqualsNoCase(word)) words[0] = page.LoadString(textId);
     }
-    return description;
+    return words.Join(" ");
 }
 
 }  // namespace

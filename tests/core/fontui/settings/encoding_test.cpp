@@ -25,7 +25,7 @@ protected:
         UsePrinter(model
                        .Put("Encodings.d",
                             "[DPL]\n850.Classes=Bitmap\n437.Classes=Bitmap\n1252.Classes=Bitmap\nJIS.Classes=Bitmap\n"
-                            "ISO-8859-12.Description=finish and Sami\nOdd.Description=Westernmost signs\n")
+                            "ISO-8859-12.Description=finish  and   Sami\nOdd.Description=Westernmost signs\n")
                        .Install());
         UseDemoFonts(rendering);
     }

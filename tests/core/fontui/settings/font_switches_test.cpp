@@ -132,6 +132,15 @@ TEST_F(FontSwitches, OnlyBitmapDownloadsHaveAChoiceOfSizes) {
     CloseDriver();
 }
 
+TEST_F(FontSwitches, ApplyingDropsTheModelsCachedData) {
+    constexpr const char* kCachedKey = "MODEL:Stale";
+    RunPage(GetUtilityFontsPage(), [&](Dialog& sheet) {
+        ASSERT_TRUE(GetSettings().SetDword(kCachedKey, 1));
+        sheet.Ok();
+    });
+    EXPECT_FALSE(GetSettings().GetDword(kCachedKey));
+}
+
 TEST_F(FontSwitches, ARestrictedUserCanOnlyLook) {
     RestrictUser();
     RunSheet({GetResidentFontsPage(), GetDownloadedFontsPage(), GetUtilityFontsPage()}, [&](Dialog& sheet) {
