@@ -47,17 +47,16 @@ void DataFontDialog::UpdateControls(bool initial) {
     adjustments.SelectItemData(font.face.adjustment);
 }
 
+void DataFontDialog::AddCodePageItem(const OString& script, const OString& name, u32 codePage) {
+    if (IsValidCodePage(codePage)) codePages.AddStringWithData(script + " (" + name + ')', codePage);
+}
+
 void DataFontDialog::FillCodePageList() {
-    const auto add = [&](const OString& script, const OString& name, u32 codePage) {
-        codePages.AddStringWithData(script + " (" + name + ')', codePage);
-    };
     codePages.ResetContent();
     for (const u16 codePage : ListCodePages()) {
-        add(GetCharsetName(GetCharsetOfCodePage(codePage)), GetCodePageName(codePage), codePage);
+        AddCodePageItem(GetCharsetName(GetCharsetOfCodePage(codePage)), GetCodePageName(codePage), codePage);
     }
-    for (const auto& [codePage, name] : kUnicodeCodePages) {
-        if (IsValidCodePage(codePage)) add("Unicode", name, codePage);
-    }
+    for (const auto& [codePage, name] : kUnicodeCodePages) AddCodePageItem("Unicode", name, codePage);
 }
 
 OString DataFontDialog::GetNameOrDefault() {

@@ -26,6 +26,7 @@ protected:
 private:
     bool Validate() final;
 
+    void AddCodePageItem(const OString& script, const OString& name, u32 codePage);
     void FillCodePageList();
     OString GetNameOrDefault();
     bool OnNameCommand(const Command& command);

@@ -43,31 +43,37 @@ void DataFont::UnpackCommon(const DataFontHeader& header) {
     codePage = header.codePage;
 }
 
+void DataFont::PackBlock(MutableBytes target) const {
+    const Bytes block = GetBlockBytes();
+    std::ranges::copy(block.first(UsedSize(block, block.size())), target.begin());
+}
+
+bool DataFont::UnpackBlock(Bytes source) {
+    const MutableBytes block = GetBlockBytes();
+    const auto size = static_cast<u16>(UsedSize(source, block.size()));
+    if (size < sizeof size || size > source.size()) return false;
+
+    std::ranges::copy(source.first(size), block.begin());
+    // A size beyond the block must not be handed on to the rendering part.
+    MemCopy(block.data(), &size, sizeof size);
+    return true;
+}
+
 ByteBuffer DataFont::Pack() const {
     ByteBuffer record(GetPackedSize());
     if (record.empty()) return record;
 
     const DataFontHeader header = PackCommon();
-    const Bytes block = GetBlockBytes();
     MemCopy(record.data(), &header, sizeof header);
-    MemCopy(record.data() + sizeof header, block.data(), UsedSize(block, block.size()));
+    PackBlock(MutableBytes(record).subspan(sizeof header));
     return record;
 }
 
 bool DataFont::Unpack(Bytes record) {
     ByteReader reader(record);
     DataFontHeader header;
-    if (!reader.Read(header) || !AcceptsKind(header.kind)) return false;
-
-    const MutableBytes block = GetBlockBytes();
-    const auto size = static_cast<u16>(UsedSize(reader.GetRest(), block.size()));
-    const std::optional<Bytes> source = reader.ReadBytes(size);
-    if (size < sizeof size || !source) return false;
-
+    if (!reader.Read(header) || !AcceptsKind(header.kind) || !UnpackBlock(reader.GetRest())) return false;
     UnpackCommon(header);
-    std::ranges::copy(*source, block.begin());
-    // A size beyond the block must not be handed on to the rendering part.
-    MemCopy(block.data(), &size, sizeof size);
     return true;
 }
 

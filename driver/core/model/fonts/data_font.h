@@ -90,6 +90,9 @@ private:
 
     DataFontHeader PackCommon() const;
     void UnpackCommon(const DataFontHeader& header);
+    // The target has room for the whole block.
+    void PackBlock(MutableBytes target) const;
+    [[nodiscard]] bool UnpackBlock(Bytes source);
 
     OString name;
     u32 flags = 0;
