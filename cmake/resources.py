@@ -1,15 +1,26 @@
-"""Merges compiled resource scripts, and holds each text id to one name and one wording.
+"""Merges compiled resource scripts, and holds them against the code that uses them.
 
     resources.py merge OUTPUT.res INPUT.res...
-    resources.py check FILE...      the id headers, and the .res files of the English texts
+    resources.py check-texts FILE...      the id headers, and the English .res files
+    resources.py check-names FILE...      the sources and model data, and the English .res files
 """
 import re
 import struct
 import sys
 from pathlib import Path
 
+RT_MENU = 4
+RT_DIALOG = 5
 RT_STRING = 6
 TEXTS_PER_BLOCK = 16
+
+# How sources and model data name a resource: the pattern, what it must be, and the kinds that may answer.
+NAMINGS = [
+    (r'"([^"\n]+)",\s*DialogProc<', "template", {RT_DIALOG}),
+    (r"(?m)^About\.Template=(\S+)", "template", {RT_DIALOG}),
+    (r'LoadMenu\("([^"]+)"', "menu", {RT_MENU}),
+    (r'"(\*:[^"]+)"', "template or menu", {RT_DIALOG, RT_MENU}),
+]
 
 
 class Definitions(dict):
@@ -96,7 +107,8 @@ def merge(output, *inputs):
     output.write_bytes(b"".join(records))
 
 
-def check(*paths):
+def check_texts(*paths):
+    """Each text id has one name and one wording."""
     texts, _ = read_resources(path for path in paths if path.suffix == ".res")
     names, numbers = Definitions("text"), Definitions("text")
     for path in (path for path in paths if path.suffix == ".h"):
@@ -109,5 +121,23 @@ def check(*paths):
         sys.exit(f"error: text {number} of {texts.sources[number]} has no IDS_ name")
 
 
+def check_names(*paths):
+    """Each template and menu that is named is there, and the reverse. A name that ends in "/" stands for all below it."""
+    _, resources = read_resources(path for path in paths if path.suffix == ".res")
+    shipped = {(kind, name) for kind, name in resources if kind in (RT_DIALOG, RT_MENU)}
+    named = set()
+    for path in (path for path in paths if path.suffix != ".res"):
+        source = path.read_text(encoding="latin-1")
+        for pattern, what, kinds in NAMINGS:
+            for wanted in map(str.upper, re.findall(pattern, source)):
+                found = {(kind, name) for kind, name in shipped
+                         if kind in kinds and (name == wanted or wanted.endswith("/") and name.startswith(wanted))}
+                if not found:
+                    sys.exit(f"error: {path.name} names the {what} {wanted}, which no script defines")
+                named |= found
+    for key in shipped - named:
+        sys.exit(f"error: nothing names {key[1]} of {resources.sources[key]}")
+
+
 if __name__ == "__main__":
-    {"merge": merge, "check": check}[sys.argv[1]](*map(Path, sys.argv[2:]))
+    {"merge": merge, "check-texts": check_texts, "check-names": check_names}[sys.argv[1]](*map(Path, sys.argv[2:]))

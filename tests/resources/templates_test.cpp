@@ -1,4 +1,5 @@
 // Goes over every dialog template and menu that ships, in every language.
+#include "core/fontui/data_fonts/symbology_options.h"
 #include "core/model/database/zip_archive.h"
 #include "core/model/printer_model.h"
 #include "core/printer/resources/ui_resources.h"
@@ -64,6 +65,14 @@ TEST_F(Templates, AllCanBeCreatedAndAreWellLaidOut) {
         for (const OString& name : ListNames(language, RT_MENU)) {
             EXPECT_TRUE(GetDriver().GetUiResources().LoadMenu(name)) << name;
         }
+    }
+}
+
+// The build checks every other name; these are put together at run time.
+TEST_F(Templates, EverySymbologyHasItsPanel) {
+    for (int id = 0; id < kSymbologyCount; ++id) {
+        const OString name = GetSymbologyPanelTemplate(static_cast<Symbology>(id));
+        EXPECT_TRUE(GetDriver().GetUiResources().GetDialogTemplate(name)) << name;
     }
 }
 
