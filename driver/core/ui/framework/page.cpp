@@ -60,6 +60,7 @@ INT_PTR UPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam) Initialize(*reinterpret_cast<const PROPSHEETPAGEW*>(lParam));
         return TRUE;
     }
+    if (!driver) return FALSE;
     if (!modelPart) return HandleMessageWhileDisabled(message, wParam, lParam);
     if (!PreRouteMessage(message, wParam, lParam)) return FALSE;
 
@@ -78,20 +79,21 @@ INT_PTR UPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_QUERYENDSESSION:
         case WM_NCHITTEST: return FALSE;
         case WM_DESTROY: OnDestroy(); break;
-        case WM_HELP:
-            OnHelp();
-            // The default would pass it on to the parent, which would open its own topic too.
-            if (!isPropertyPage && GetHelpTopic()) return TRUE;
-            break;
+        case WM_HELP: return HandleHelpKey();
     }
     return isPropertyPage ? DefWindowProcW(window, message, wParam, lParam) : FALSE;
 }
 
 INT_PTR UPage::HandleMessageWhileDisabled(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_NOTIFY:
-            return reinterpret_cast<NMHDR*>(lParam)->code == PSN_APPLY ? Answer(PSNRET_INVALID_NOCHANGEPAGE) : FALSE;
+        case WM_NOTIFY: {
+            const UINT code = reinterpret_cast<NMHDR*>(lParam)->code;
+            if (code == PSN_HELP) OnHelp();
+            return code == PSN_APPLY ? Answer(PSNRET_INVALID_NOCHANGEPAGE) : FALSE;
+        }
+        case WM_HELP: return HandleHelpKey();
         case WM_COMMAND:
+            if (wParam == IDHELP) OnHelp();
             // Even OK cancels, for the opener would take IDOK to mean that its record has been edited.
             if (!isPropertyPage && (wParam == IDOK || wParam == IDCANCEL)) ::EndDialog(window, IDCANCEL);
             return FALSE;
@@ -206,6 +208,12 @@ void UPage::EndDialog(int result) {
 
 void UPage::OnHelp() const {
     if (const char* topic = GetHelpTopic()) ShowHelp(topic);
+}
+
+// True keeps the message from a dialog's parent, which would open its own topic too.
+bool UPage::HandleHelpKey() const {
+    OnHelp();
+    return !isPropertyPage && GetHelpTopic();
 }
 
 void UPage::ExecuteAction(Action action) {

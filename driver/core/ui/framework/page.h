@@ -37,7 +37,7 @@ struct Command {
 };
 
 // Lives as long as its window. When the Driver's DEVMODE has no part of this model, the page is shown disabled and
-// none of its virtual operations run; so inside them `modelPart` is never null.
+// none of its virtual operations but GetHelpTopic run; so inside them `modelPart` is never null.
 class UPage : public UControlHost {
 public:
     UPage() = default;
@@ -87,7 +87,7 @@ public:
     // Adds a speed: the length "per second". Without `data` the item carries the length.
     bool AddComboLength(int id, i32 micrometres, std::optional<u32> data = {});
 
-    // --- Other windows (page_dialogs.cpp) ---
+    // --- Other windows (page_dialogs.cpp, viewers.cpp) ---
 
     // An empty caption stands for that of the dialog or sheet.
     int MessageBox(const UText& text, const UText& caption, u32 flags) const;
@@ -185,6 +185,7 @@ private:
     INT_PTR Answer(LONG_PTR result) const;
     void AfterHandling();
     void OnHelp() const;
+    bool HandleHelpKey() const;
 
     bool isPropertyPage = false;
     bool refreshing = false;

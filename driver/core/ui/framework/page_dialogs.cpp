@@ -3,7 +3,6 @@
 #include "core/printer/resources/picture_window.h"
 #include "core/printer/resources/ui_resources.h"
 #include "core/ui/framework/page.h"
-#include "core/ui/framework/viewers.h"
 #include "core/ui/framework/window_helpers.h"
 
 namespace {
@@ -64,17 +63,6 @@ void UPage::ShowSystemError(const OString& subject, DWORD error) const {
 
 bool UPage::Confirm(const UText& question, const UText& caption) const {
     return MessageBox(question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-void UPage::ShowHelp(const OString& topic) const { GetHelpCommand(GetUiResources().GetHelpFile(), topic).Start(); }
-
-void UPage::OpenDocument(const OString& path) {
-    if (MayOpenByAssociation(path)) {
-        const HINSTANCE result =
-            ShellExecuteW(GetDesktopWindow(), L"open", path.GetWide(), nullptr, nullptr, SW_SHOWNORMAL);
-        if (reinterpret_cast<INT_PTR>(result) != SE_ERR_NOASSOC) return;
-    }
-    GetNotepadCommand(path).Start();
 }
 
 bool UPage::SetPictureBitmap(int id, u16 resourceId, bool flood) {

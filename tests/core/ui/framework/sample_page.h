@@ -79,6 +79,7 @@ private:
     void OnDestroy() override { events.push_back("destroy"); }
     void OnTimer(u32) override { ++ticks; }
     void OnSiblingNotify(u32 lParam) override { events.push_back("sibling " + OString::FromInt(lParam)); }
+    const char* GetHelpTopic() const override { return "/Sample.html"; }
 };
 
 inline const PageDefinition kFirstPage{"*:FIRST", DialogProc<SamplePage>};

@@ -3,6 +3,7 @@
 #include "core/ui/framework/window_helpers.h"
 #include "resources/about_ids.h"
 #include "support/page_fixture.h"
+#include "support/started_programs.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ TEST_F(About, APictureThatIsNotNamedOrNotThereStaysEmpty) {
             EXPECT_EQ(GetPictureWidth(sheet, IDC_ABOUT_OEM_PICTURE), 0);
         });
     }
+}
+
+TEST_F(About, TheLicenceIsATopicOfTheHelpFile) {
+    StartedPrograms programs;
+    Run([](Dialog& sheet) { sheet.Click(IDC_ABOUT_LICENSE); });
+    const Texts started = programs.Take();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started[0].EndsWith("enu.chm::/base/License.html\"")) << started[0];
 }
 
 TEST_F(About, TheButtonOpensTheReportOrWithThreeKeysTheDevelopmentOptions) {
