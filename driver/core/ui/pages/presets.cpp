@@ -22,8 +22,8 @@ PresetItem* FindDuplicate(PresetList& presets) {
 }
 
 // Paper ids shift as stocks come and go, so the one in a preset may by now be another stock's. The name tells.
-void RenewPaperId(DEVMODEW* devMode, const StockList& stocks) {
-    DEVMODEW values = ReadPublicPart(devMode);
+void RenewPaperId(DevModeRef& devMode, StockList& stocks) {
+    DEVMODEW values = ReadPublicPart(devMode.Get());
     const OString name = OString::FromField(values.dmFormName);
     if (values.dmPaperSize <= DMPAPER_USER || name.IsEmpty()) return;
     const FormItem* holder = stocks.FindByPaperId(values.dmPaperSize);
@@ -31,7 +31,9 @@ void RenewPaperId(DEVMODEW* devMode, const StockList& stocks) {
 
     const FormItem* named = stocks.FindByName(name);
     values.dmPaperSize = static_cast<short>(named ? named->GetPaperId() : DMPAPER_USER);
-    WritePublicPart(devMode, values);
+    WritePublicPart(devMode.Get(), values);
+    // The user form stands in for a stock that is gone, with that stock's size and under its own name.
+    if (!named) devMode.SetForm(*stocks.ResolveDevModeForm(devMode.Get()));
 }
 
 class PresetsDialog : public UPage {
@@ -201,5 +203,5 @@ void ApplyPreset(Driver& driver, const PresetItem& preset) {
     DevModeRef devMode(driver.GetDevMode());
     devMode.CopySettings(source);
     devMode.SetPresetNameCrc(preset.GetName());
-    RenewPaperId(devMode.Get(), driver.GetStockList());
+    RenewPaperId(devMode, driver.GetStockList());
 }

@@ -59,6 +59,26 @@ TEST_F(Presets, KeepTheirStockWhenPaperIdsShift) {
     });
 }
 
+TEST_F(Presets, KeepTheSizeOfAStockThatIsGone) {
+    AddStock("Shelf");
+    StockList& stocks = GetDriver().GetStockList();
+    DevModeRef stored = AddPreset("Prices").GetDevMode();
+    stored.Get()->dmFields &= ~(DM_PAPERWIDTH | DM_PAPERLENGTH);
+    stored.SetForm(*stocks.FindByName("Shelf"));
+    stocks.Remove(stocks.FindByName("Shelf"));
+    AddStock("Tray", {.width = 76200, .length = 76200});
+    Run([&](Dialog& page) {
+        page.Select(IDC_SETUP_PRESET, "Prices");
+        EXPECT_EQ(page.GetText(IDC_SETUP_PRESET), "Prices");
+    });
+
+    const DEVMODEW& values = *GetDriver().GetDevMode();
+    EXPECT_EQ(values.dmPaperSize, DMPAPER_USER);
+    EXPECT_EQ(OString::FromField(values.dmFormName), stocks.FindByPaperId(DMPAPER_USER)->GetName());
+    EXPECT_TRUE((values.dmFields & DM_PAPERWIDTH) && (values.dmFields & DM_PAPERLENGTH));
+    EXPECT_EQ(std::pair(values.dmPaperWidth, values.dmPaperLength), (std::pair<short, short>(508, 254)));
+}
+
 TEST_F(Presets, OkKeepsPendingChangesAndACopyHoldsThem) {
     Run([&](Dialog& page) {
         page.Check(IDC_SETUP_LANDSCAPE);
