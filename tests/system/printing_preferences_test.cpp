@@ -1,8 +1,10 @@
 // The main road, through the built library: a user works the document sheet, and the application gets the DEVMODE.
 
 #include "core/model/devmode/devmode_ref.h"
+#include "core/model/devmode/halftone_block.h"
 #include "core/printer/resources/length_format.h"
 #include "dpl/dpl_devmode_part.h"
+#include "host/stand_ins/halftone_stand_in.h"
 #include "resources/dpl/dpl_options_ids.h"
 #include "resources/dpl/dpl_stock_ids.h"
 #include "resources/graphics_ids.h"
@@ -122,6 +124,22 @@ TEST_F(PrintingPreferences, CancelKeepsNeitherStocksNorPresets) {
         EXPECT_EQ(sheet.GetItems(IDC_SETUP_STOCK), stocks);
         EXPECT_EQ(sheet.GetItems(IDC_SETUP_PRESET), presets);
     });
+}
+
+TEST_F(PrintingPreferences, DeliversWhatTheSystemsHalftoneDialogsSet) {
+    const HalftoneStandIn halftone(GetLibrary().GetModule());
+    ByteBuffer devMode = GetLibrary().GetDevMode();
+    RunDocumentSheet(devMode, [&](Dialog& sheet) {
+        sheet.OpenPage("Graphics");
+        sheet.Click(IDC_GRAPHICS_HALFTONE);
+        ui.ExpectMessage("Picture: Sample");
+        sheet.Click(IDC_GRAPHICS_ADJUST);
+        ui.ExpectMessage("Pattern: 5");
+        sheet.Click(IDC_GRAPHICS_DITHERING_SETUP);
+        sheet.Ok();
+    });
+    EXPECT_EQ(GetPart(devMode).common.dither.brightness, 20);
+    EXPECT_EQ(FindHalftoneBlock(AsDevMode(devMode))->info.HTPatternSize, 7u);
 }
 
 class EveryModel : public SheetTest, public testing::WithParamInterface<ModelProfile> {

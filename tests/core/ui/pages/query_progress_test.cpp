@@ -43,6 +43,9 @@ TEST_F(QueryProgress, FollowsTheRequestsAndClosesWhenAllAreDone) {
         WaitForPolls(1);
         EXPECT_EQ(dialog.GetText(IDC_QUERY_REQUEST_NAME), L"Gr\u00F6\u00DFe");
         EXPECT_EQ(dialog.GetText(IDC_QUERY_PROGRESS_TEXT), "Request 2 of 2");
+        const HWND bar = dialog.GetItem(IDC_QUERY_PROGRESS_BAR);
+        EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 1);
+        EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), 2);
         dialog.Screenshot();
 
         monitor.ClearScripts();

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "core/ui/pages/page_setup_fixture.h"
 #include "core/ui/pages/stock_limits.h"
 #include "resources/stock_edit_ids.h"
+#include "support/control_window.h"
 
 namespace {
 
@@ -77,6 +80,18 @@ TEST_F(StockEdit, CentredStockHasEqualMargins) {
     });
     EXPECT_EQ(GetStored("New Stock"),
               (FormData{.width = 7620, .length = 76200, .leftMargin = 6350, .rightMargin = 6350}));
+}
+
+TEST_F(StockEdit, ShowsTheDiagram) {
+    RunBehind(IDC_SETUP_NEW_STOCK, [](Dialog& dialog) {
+        const HWND diagram = dialog.GetItem(IDC_STOCK_DIAGRAM);
+        RECT area{};
+        GetClientRect(diagram, &area);
+        UpdateWindow(diagram);
+        std::set<COLORREF> colors;
+        for (int x = 0; x < area.right; x += 4) colors.insert(ReadPixel(diagram, {x, area.bottom / 2}));
+        EXPECT_GE(colors.size(), 3) << "The background, the liner and a label";
+    });
 }
 
 TEST_F(StockEdit, RefusesReservedAndEmptyNames) {
