@@ -1,6 +1,7 @@
 // The DEVMODEs that applications and the 16-bit driver hand in.
 #include "core/model/devmode/halftone_block.h"
 #include "core/printer/devmode_queries.h"
+#include "dpl/dpl_devmode_part.h"
 #include "mutation/formats.h"
 #include "mutation/page_tour.h"
 #include "support/test_devmode.h"
@@ -96,9 +97,11 @@ void MutateDevModeMerge(Campaign& campaign) {
 
         const DevModeRef merged(header.pdmOut);
         EXPECT_EQ(merged.GetTotalSize(), output.size());
-        EXPECT_TRUE(merged.GetModelPart());
         EXPECT_GE(merged.GetCopies(), 1);
         EXPECT_LE(merged.GetCopies(), bench.printer.model->GetCopiesLimit());
+        DplDevModePart* part = FindDplDevModePart(merged.Get());
+        EXPECT_TRUE(part);
+        if (part) part->Validate(*bench.printer.model, bench.printer.model->GetSettingsKey());
 
         // The 16-bit driver's DEVMODEs and stored presets are written to as well.
         DevModeRef damaged(header.pdmIn);

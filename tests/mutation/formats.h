@@ -21,6 +21,7 @@ void MutateDevModeInPages(Campaign& campaign);
 // settings_formats.cpp
 void MutateSettingsFile(Campaign& campaign);
 void MutateSettingsInPages(Campaign& campaign);
+void MutateDataFontRecord(Campaign& campaign);
 void MutateOlderStockFile(Campaign& campaign);
 void MutateOlderPresetFile(Campaign& campaign);
 void MutateOlderFontFile(Campaign& campaign);
@@ -34,6 +35,7 @@ void MutateModelFileInPages(Campaign& campaign);
 void MutateMonitorState(Campaign& campaign);
 void MutateMonitorSettings(Campaign& campaign);
 void MutateMonitorQuery(Campaign& campaign);
+void MutatePrinterResponse(Campaign& campaign);
 void MutateMemoryAnswer(Campaign& campaign);
 
 // escape_formats.cpp
@@ -56,29 +58,9 @@ inline TestPrinterOptions Named(TestPrinterOptions options) {
 std::string DamageDevMode(Mutator& mutator, std::string devMode);
 
 // What registry text may use to get out of its keys, and the forms of its values.
+// clang-format off
 inline constexpr std::string_view kRegistryTextWords[] = {
-    "\\..",
-    "\\\\",
-    "%5C",
-    "%2F",
-    "%00",
-    "%3A",
-    "-",
-    "]",
-    "\\X16",
-    "\\Network",
-    "DATA:",
-    "NETWORK:",
-    "[PRINTER]",
-    "\r\n[-DATA:]",
-    "hex:",
-    "hex(1):41",
-    "hex(7):",
-    ",\\\r\n",
-    "hex:ff,ff,",
-    "dword:7fffffff",
-    "dword:80000000",
-    "dword:ffffffff",
-    "\"\"",
-    "\r\n\r\n[HKEY_CURRENT_USER\\Software\\Stray]\r\n\"Stray\"=\"1\"\r\n",
-};
+    "\\..", "\\\\", "%5C", "%2F", "%00", "%3A", "-", "]", "\\X16", "\\Network", "DATA:", "NETWORK:", "[PRINTER]",
+    "\r\n[-DATA:]", "hex:", "hex(1):41", "hex(7):", ",\\\r\n", "hex:ff,ff,", "dword:7fffffff", "dword:80000000",
+    "dword:ffffffff", "\"\"", "\r\n\r\n[HKEY_CURRENT_USER\\Software\\Stray]\r\n\"Stray\"=\"1\"\r\n"};
+// clang-format on

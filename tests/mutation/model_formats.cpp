@@ -3,6 +3,7 @@
 #include "core/library/file.h"
 #include "core/model/database/model_cache.h"
 #include "core/model/devmode/devmode_ref.h"
+#include "dpl/dpl_devmode_part.h"
 #include "mutation/formats.h"
 #include "mutation/page_tour.h"
 #include "support/model_bench.h"
@@ -103,6 +104,7 @@ void AskEverything(const DplPrinterModel& model) {
     DevModeRef devMode;
     devMode.CreateDefault(model);
     devMode.Normalize(model);
+    FindDplDevModePart(devMode.Get())->Validate(model, model.GetSettingsKey());
     const GuardedBuffer answer(4096);
     for (const u16 capability : {DC_PAPERSIZE, DC_MINEXTENT, DC_MAXEXTENT, DC_ENUMRESOLUTIONS}) {
         model.GetDeviceCapability(capability, answer.data(), devMode.Get());

@@ -1,6 +1,7 @@
 // What the monitor answers, which may come from another computer or from the printer.
 #include "core/library/compression.h"
 #include "core/printer/printer_channel.h"
+#include "core/ui/pages/response_text.h"
 #include "dpl/dpl_memory.h"
 #include "mutation/formats.h"
 #include "mutation/page_tour.h"
@@ -25,24 +26,18 @@ void MutateMonitorSettings(Campaign& campaign) {
     campaign.AllowWrites(key, {"DATA:", "LOCAL:"});
     campaign.ForbidWrites(key, {"LOCAL:X16", "LOCAL:XPML", "LOCAL:Network"});
 
-    const std::string local = key.GetRegistryPath("LOCAL:").TrimRight("\\").GetNarrow();
-    const std::string sample =
+    OString text =
         "[-DATA:\\Presets]\r\n\r\n"
         "[DATA:\\Settings]\r\n\"Text\"=\"a\\\\b\"\r\n\"Number\"=dword:00000001\r\n\r\n"
         "[DATA:\\Settings\\Below]\r\n\"List\"=hex(7):41,00,00,00,\\\r\n  00,00\r\n\r\n"
-        "[" +
-        local +
-        "\\Paper Sizes]\r\n\"Bytes\"=hex:01,02\r\n\r\n"
-        "[" +
-        local +
-        "\\X16]\r\n\"Refused\"=\"1\"\r\n\r\n"
-        "[-" +
-        local +
-        "\\XPML]\r\n\r\n"
-        "[-" +
-        local +
-        "]\r\n\r\n"
+        "[LOCAL:\\Paper Sizes]\r\n\"Bytes\"=hex:01,02\r\n\r\n"
+        // The rest must be refused.
+        "[LOCAL:\\X16]\r\n\"Refused\"=\"1\"\r\n\r\n"
+        "[-LOCAL:\\XPML]\r\n\r\n"
+        "[-LOCAL:]\r\n\r\n"
         "[HKEY_CURRENT_USER\\Software\\Stray]\r\n\"Refused\"=\"1\"\r\n\r\n";
+    text.Replace("LOCAL:", key.GetRegistryPath("LOCAL:").TrimRight("\\"));
+    const std::string sample = text.GetNarrow();
     campaign.Run([&](Mutator& mutator) {
         ByteBuffer answer = ToBytes(mutator.DamageText(sample, kRegistryTextWords));
         EXPECT_TRUE(CompressBuffer(answer));
@@ -78,6 +73,15 @@ void MutateMonitorQuery(Campaign& campaign) {
             monitor.Script(question, {.answer = mutator.DamageText(answer, kWords)});
         } while (mutator.OneIn(2));
         return RunQueryProgress(*driver, nullptr, "Query");
+    });
+}
+
+// What the Send Command dialog shows. Any bytes are a response.
+void MutatePrinterResponse(Campaign& campaign) {
+    static constexpr ResponseView kViews[] = {ResponseView::kPlainText, ResponseView::kUtf8, ResponseView::kHexDump};
+    campaign.Run([](Mutator& mutator) {
+        const std::string response = mutator.DamageBytes("VER: 2.04\r\n\t\xC3\xA4\xE4\xB8\xAD\r\xF0\x9F\x8F\xB7");
+        return !FormatResponse(Guard(response), mutator.Pick(kViews)).IsEmpty();
     });
 }
 

@@ -19,7 +19,7 @@ public:
     bool OneIn(u32 cases) { return Below(cases) == 0; }
     template <typename Range>
     auto& Pick(Range& items) {
-        return items[Below(std::size(items))];
+        return std::begin(items)[Below(std::ranges::distance(items))];
     }
 
     // Overwrites a few numbers, mostly with values at some limit.

@@ -1,6 +1,7 @@
 // Settings files: the text form and the three older binary ones.
+#include "core/fontui/data_fonts/symbology_options.h"
 #include "core/library/base64.h"
-#include "core/model/fonts/bar_code_data_font.h"
+#include "core/model/fonts/rfid_data_font.h"
 #include "core/printer/driver_parts.h"
 #include "core/printer/settings_file.h"
 #include "core/settings/printer_info.h"
@@ -130,6 +131,18 @@ bool ImportAndExport(Importer& importer, const std::string& file) {
     return importer.Import(file) && !importer.Export().empty();
 }
 
+// Asks what the dialog of a bar-code font asks, and makes one choice in it.
+void EditBarCodeFont(Mutator& mutator, BarCodeDataFont& font, const PrinterModel& model) {
+    font.ConvertToResolution(model.GetXResolution());
+    font.SetModuleWidth(font.GetModuleWidth());
+    font.SetRatio(font.GetRatio());
+    font.SetHumanReadable(font.GetHumanReadable());
+    const OptionForm form = DescribeSymbologyOptions(font, model.GetCapabilities());
+    if (form.GetControls().IsEmpty()) return;
+    const OptionControl& control = mutator.Pick(form.GetControls());
+    if (control.store && !control.entries.IsEmpty()) control.store(mutator.Pick(control.entries).value);
+}
+
 }  // namespace
 
 void MutateSettingsFile(Campaign& campaign) {
@@ -151,6 +164,31 @@ void MutateSettingsInPages(Campaign& campaign) {
         tour.ShowDocumentPages(importer.GetDriver());
         tour.ShowFonts(importer.GetDriver());
         return true;
+    });
+}
+
+// The blob of a bar-code or RFID font by itself, for it has many more words than whole files can get through.
+void MutateDataFontRecord(Campaign& campaign) {
+    const ModelPrinter printer(kRfidModel);
+    const PrinterModel& model = *printer.model;
+    const std::span symbologies = ListBarCodeSymbologies();
+    campaign.Run([&](Mutator& mutator) {
+        RfidDataFont tag;
+        tag.ApplyModelDefaults(model);
+        std::string record = ToText(mutator.OneIn(8) ? tag.Pack() : MakeBarCodeFont(mutator.Pick(symbologies))->Pack());
+        do {
+            record = mutator.DamageBytes(record);
+        } while (!mutator.OneIn(3));
+
+        if (tag.Unpack(Guard(record))) {
+            tag.ApplyModelDefaults(model);
+            return tag.IsSupportedByModel(model);
+        }
+        BarCodeDataFont font;
+        if (!font.Unpack(Guard(record))) return false;
+        const bool isSupported = font.IsSupportedByModel(model);
+        EditBarCodeFont(mutator, font, model);
+        return isSupported;
     });
 }
 
