@@ -9,6 +9,7 @@
 #include "core/model/fonts/record_store.h"
 #include "core/model/fonts/rfid_data_font.h"
 #include "core/model/printer_model.h"
+#include "core/model/stored_lists_guard.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ DataFont* DataFontList::AddOrReplace(std::unique_ptr<DataFont> font) {
 }
 
 void DataFontList::Load(const PrinterModel& model) {
-    const ScopedLock held(storeLock);
+    const StoredListsGuard guard;
     DeleteAll();
     RecordMerger<DataFont> merger(*this, MergeKey);
     for (const RecordNode& node : ListRecordNodes(model, kListKey)) {
@@ -132,7 +133,7 @@ void DataFontList::Load(const PrinterModel& model) {
 }
 
 void DataFontList::Save(const PrinterModel& model) {
-    const ScopedLock held(storeLock);
+    const StoredListsGuard guard;
     StringArray positions;
     for (int i = 0; i < GetSize(); ++i) positions.Add(OString::FromInt(i, kNodeNameDigits));
     const Array<RecordNode> nodes = RenewRecordNodes(model, kListKey, positions);

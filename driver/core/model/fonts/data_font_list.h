@@ -1,7 +1,6 @@
 // The printer's bar-code and RFID fonts.
 #pragma once
 
-#include "core/library/lock.h"
 #include "core/model/fonts/data_font.h"
 #include "core/model/fonts/record_collection.h"
 
@@ -30,7 +29,4 @@ public:
     int ReadRfidText(OFile& file, const PrinterModel& model);
     // A "TBF1" file, from the file's position on.
     int ReadLegacyFile(OFile& file, const PrinterModel& model);
-
-private:
-    CriticalSectionLock storeLock;
 };

@@ -7,6 +7,7 @@
 #include "core/model/fonts/font_setting_keys.h"
 #include "core/model/fonts/record_store.h"
 #include "core/model/printer_model.h"
+#include "core/model/stored_lists_guard.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ DownloadedFont* DownloadedFontList::FindEquivalent(const DownloadedFont& font) c
 }
 
 void DownloadedFontList::Load(const PrinterModel& model) {
+    const StoredListsGuard guard;
     const PrinterSettingsKey key = model.GetSettingsKey().WithBasePath(kListPath);
     DeleteAll();
     for (const u32 total = key.GetDword(kTotalName, 0); size() < total;) {
@@ -202,6 +204,7 @@ void DownloadedFontList::Load(const PrinterModel& model) {
 
 // What an earlier, longer list has left stays: the total hides it.
 void DownloadedFontList::Save(const PrinterModel& model) const {
+    const StoredListsGuard guard;
     const PrinterSettingsKey key = model.GetSettingsKey().WithBasePath(kListPath);
     for (int i = 0; i < GetSize(); ++i) (*this)[i]->Write(key, GetValuePrefix(i));
     key.SetInt(kTotalName, GetSize());

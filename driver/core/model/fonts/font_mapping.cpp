@@ -5,6 +5,7 @@
 #include "core/model/fonts/font_block.h"
 #include "core/model/fonts/font_values.h"
 #include "core/model/fonts/record_store.h"
+#include "core/model/stored_lists_guard.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ FontMapping* FontMappingList::FindByKeyName(const OString& name) const {
 }
 
 void FontMappingList::Load(const PrinterModel& model) {
+    const StoredListsGuard guard;
     DeleteAll();
     for (const Kind kind : {Kind::kAlias, Kind::kSubstitution}) {
         for (const RecordNode& node : ListRecordNodes(model, GetListKey(kind))) {
@@ -139,6 +141,7 @@ void FontMappingList::Load(const PrinterModel& model) {
 }
 
 void FontMappingList::Save(const PrinterModel& model) const {
+    const StoredListsGuard guard;
     for (const Kind kind : {Kind::kAlias, Kind::kSubstitution}) {
         const Array<const FontMapping*> mappings = CollectKind(*this, kind);
         StringArray names;

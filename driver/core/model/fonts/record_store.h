@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/model/fonts/record_collection.h"
+#include "core/model/stored_lists_guard.h"
 #include "core/settings/printer_settings_key.h"
 
 class PrinterModel;
@@ -24,12 +25,14 @@ Array<RecordNode> RenewRecordNodes(const PrinterModel& model, const OString& lis
 // For collections whose records read and write their own values, the name among them.
 template <typename T>
 void LoadRecords(RecordCollection<T>& records, const PrinterModel& model, const OString& listKey) {
+    const StoredListsGuard guard;
     records.DeleteAll();
     for (const RecordNode& node : ListRecordNodes(model, listKey)) records.Add(T())->Read(node.key);
 }
 
 template <typename T>
 void SaveRecords(const RecordCollection<T>& records, const PrinterModel& model, const OString& listKey) {
+    const StoredListsGuard guard;
     StringArray names;
     for (const auto& record : records) names.Add(record->GetName());
     const Array<RecordNode> nodes = RenewRecordNodes(model, listKey, names);

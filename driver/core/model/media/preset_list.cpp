@@ -4,6 +4,7 @@
 #include "core/library/byte_reader.h"
 #include "core/model/media/numbered_entries.h"
 #include "core/model/model_blocks.h"
+#include "core/model/stored_lists_guard.h"
 #include "core/settings/printer_settings_key.h"
 
 namespace {
@@ -62,6 +63,7 @@ std::unique_ptr<PresetItem> ParsePresetBlock(const TaggedBlock& block, const Pri
 bool IsDefaultPresetBlock(const TaggedBlock& block) { return block.GetAttribute("default").EqualsNoCase("true"); }
 
 void PresetList::Load(const PrinterModel* model) {
+    const StoredListsGuard guard;
     DeleteAll();
     LoadEntries(GetStore(*model), *this);
     KeepLatestAndSort();
@@ -69,6 +71,7 @@ void PresetList::Load(const PrinterModel* model) {
 }
 
 bool PresetList::Save(const PrinterModel* model) {
+    const StoredListsGuard guard;
     const auto isUserPreset = [](const PresetItem& preset) { return !preset.IsBuiltIn(); };
     if (!IsChanged() || !SaveEntries(GetStore(*model), *this, isUserPreset)) return false;
     MarkStored();

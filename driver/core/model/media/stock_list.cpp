@@ -5,6 +5,7 @@
 #include "core/model/devmode/devmode_layout.h"
 #include "core/model/media/numbered_entries.h"
 #include "core/model/model_blocks.h"
+#include "core/model/stored_lists_guard.h"
 #include "core/settings/printer_settings_key.h"
 
 namespace {
@@ -96,6 +97,7 @@ void StockList::AppendStoredUserForm() {
 }
 
 void StockList::Load(const PrinterModel* printerModel) {
+    const StoredListsGuard guard;
     Reset(printerModel);
     AppendStoredUserForm();
     LoadEntries(GetSharedStore(*model), *this);
@@ -119,6 +121,7 @@ bool StockList::Save(const PrinterModel* printerModel) {
     const auto isOfFamily = [](const FormItem& item) { return !item.IsUserForm() && item.IsModelFamily(); };
     const FormItem* userForm = FindIf([](const FormItem& item) { return item.IsUserForm(); });
 
+    const StoredListsGuard guard;
     // A user may have the right to write one of the three nodes and not another, so each is tried.
     bool isStored = !userForm || userForm->Write(printerModel->GetSettingsKey(), kUserFormPrefix);
     isStored &= SaveEntries(GetSharedStore(*printerModel), *this, isShared);
