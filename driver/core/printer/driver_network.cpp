@@ -4,13 +4,13 @@
 #include "core/printer/driver.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings_key.h"
+#include "core/settings/setting_keys.h"
 #include "core/settings/tagged_block.h"
 #include "resources/driver_ids.h"
 
 namespace {
 
 constexpr char kNetworkTag[] = "network";
-constexpr char kNetworkNode[] = "NETWORK:";
 
 DWORD FindPortFault(MonitorClient& monitor, const PrinterModel& model) {
     if (monitor.HasNoMonitorConnection()) return kErrorNoMonitorConnection;

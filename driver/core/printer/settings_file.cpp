@@ -7,6 +7,7 @@
 #include "core/printer/driver_parts.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
@@ -94,20 +95,20 @@ CountsRecord ReadSettingsFile(Driver& driver, OFile& file, u32 flags) {
 // Downloaded and optional fonts describe what is in the printer, so they stay.
 void ClearSections(Driver& driver, u32 flags) {
     PrinterModel& model = driver.GetModel();
-    const auto clear = [&](u32 section, const char* node) {
+    const auto clear = [&](u32 section, const wchar_t* node) {
         if (flags & section) model.GetSettingsKey().Delete(node, true);
         return (flags & section) != 0;
     };
-    if (clear(kSectionStocks, "Stock:")) driver.ReloadStock();
-    if (clear(kSectionPresets, "Presets:")) {
+    if (clear(kSectionStocks, kStockNode)) driver.ReloadStock();
+    if (clear(kSectionPresets, kPresetsNode)) {
         driver.ReloadPresets();
         driver.AddBuiltInPresets();
     }
-    if (clear(kSectionDataFonts, "DATA:Data Fonts")) driver.GetDataFonts().Load(model);
-    if (clear(kSectionOptions, "Settings:")) model.InvalidateCache();
+    if (clear(kSectionDataFonts, kDataFontsNode)) driver.GetDataFonts().Load(model);
+    if (clear(kSectionOptions, kSettingsNode)) model.InvalidateCache();
     if (flags & kSectionDefaultPreset) DevModeRef(driver.GetDevMode()).BuildDefault(model);
-    if (clear(kSectionAliasFonts, "DATA:Alias Fonts")) driver.GetFontMappings().Load(model);
-    if (clear(kSectionSubstitutionFonts, "DATA:Font Substitutions")) driver.GetFontMappings().Load(model);
+    if (clear(kSectionAliasFonts, kAliasFontsNode)) driver.GetFontMappings().Load(model);
+    if (clear(kSectionSubstitutionFonts, kFontSubstitutionsNode)) driver.GetFontMappings().Load(model);
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void Driver::ResetSettings(u32 flags) {
     ClearSections(*this, flags);
     if ((flags & kSectionOptions) && parts->stock) parts->stock->ReloadUserForm();
     const u32 portBefore = monitor.GetTcpPort();
-    if (flags & kSectionNetwork) model->GetSettingsKey().WithoutShadow().Delete("NETWORK:", true);
+    if (flags & kSectionNetwork) model->GetSettingsKey().WithoutShadow().Delete(kNetworkNode, true);
 
     // The import of these two sections does the following itself.
     CountsRecord defaults;

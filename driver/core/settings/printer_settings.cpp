@@ -1,10 +1,10 @@
 #include "core/settings/printer_settings.h"
 
+#include "core/settings/setting_keys.h"
 #include "core/settings/tagged_block.h"
 
 namespace {
 
-constexpr wchar_t kSettingsNode[] = L"Settings:";
 constexpr wchar_t kSectionPrefix[] = L"DATA:";
 constexpr wchar_t kBlockTag[] = L"options";
 

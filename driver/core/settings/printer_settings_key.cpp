@@ -2,6 +2,7 @@
 
 #include "core/library/platform.h"
 #include "core/settings/printer_info.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ struct ShadowedArea {
     const wchar_t* shadowNode;
 };
 constexpr ShadowedArea kShadowedAreas[] = {
-    {L"2:SYSTEM/CurrentControlSet/Control/Print", L"PRINT%3A"},
-    {L"2:SOFTWARE/Tarnwick/Drivers", L"LOCAL%3A"},
-    {L"1:SOFTWARE/Tarnwick/Drivers", L"USER%3A"},
+    {kPrintNodePath, L"PRINT%3A"},
+    {kLocalNodePath, L"LOCAL%3A"},
+    {kUserNodePath, L"USER%3A"},
 };
 
 // Any other value of the switch means never.
@@ -114,7 +115,7 @@ void PrinterSettingsKey::ExpandAliases(OString& nodePath) const {
 
 OString PrinterSettingsKey::GetShadowRoot() const {
     const bool perUser = !IsNtPlatform() || IsVersion3Directory();
-    const OString root = perUser ? L"1:SOFTWARE/Tarnwick/Drivers/" : L"2:SOFTWARE/Tarnwick/Drivers/";
+    const OString root = OString(perUser ? kUserNodePath : kLocalNodePath) + L'/';
     return isRemote ? root + L'@' + EscapeKeyName(serverName) + L'/' : root;
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/settings_key.h"
 
 #include "core/settings/registry.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
@@ -9,10 +10,10 @@ constexpr KeyAlias kAliases[] = {
     {L"CURRENT_USER:", L"1:"},
     {L"LOCAL_MACHINE:", L"2:"},
     {L"USERS:", L"3:"},
-    {L"USER:", L"1:SOFTWARE/Tarnwick/Drivers"},
-    {L"LOCAL:", L"2:SOFTWARE/Tarnwick/Drivers"},
+    {L"USER:", kUserNodePath},
+    {L"LOCAL:", kLocalNodePath},
     {L"GLOBAL:", L"2:SOFTWARE/Tarnwick/Drivers/Global Settings"},
-    {L"PRINT:", L"2:SYSTEM/CurrentControlSet/Control/Print"},
+    {L"PRINT:", kPrintNodePath},
 };
 
 bool HasWildcard(const OString& name) { return name.FindOneOf(L"*?") >= 0; }

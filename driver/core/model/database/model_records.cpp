@@ -3,6 +3,7 @@
 #include "core/model/database/flag_words.h"
 #include "core/model/database/model_database.h"
 #include "core/settings/printer_settings.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void ApplySpecifications(const PrinterSettings& settings, ModelData& data) {
 
 void ApplyPrinterSettings(const PrinterSettingsKey& printerKey, ModelData& data) {
     data.unprintableWidth =
-        FromMicrometres(printerKey.GetDword("Settings:Unprintable Width", data.modelUnprintableWidth.GetMicrometres()));
+        FromMicrometres(printerKey.GetDword(kUnprintableWidthKey, data.modelUnprintableWidth.GetMicrometres()));
 
     const PrinterSettings settings(printerKey);
     if (settings.GetSpecificationsOverride()) ApplySpecifications(settings, data);

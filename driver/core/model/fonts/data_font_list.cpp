@@ -10,10 +10,10 @@
 #include "core/model/fonts/rfid_data_font.h"
 #include "core/model/printer_model.h"
 #include "core/model/stored_lists_guard.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
-constexpr char kListKey[] = "DATA:Data Fonts";
 constexpr int kNodeNameDigits = 4;
 constexpr char kBarCodeWord[] = "Bar Code";
 constexpr char kRfidWord[] = "RFID";
@@ -126,7 +126,7 @@ void DataFontList::Load(const PrinterModel& model) {
     const StoredListsGuard guard;
     DeleteAll();
     RecordMerger<DataFont> merger(*this, MergeKey);
-    for (const RecordNode& node : ListRecordNodes(model, kListKey)) {
+    for (const RecordNode& node : ListRecordNodes(model, kDataFontsNode)) {
         if (auto font = ReadStoredFont(node.key)) merger.Merge(std::move(font));
     }
     MarkStored();
@@ -136,7 +136,7 @@ void DataFontList::Save(const PrinterModel& model) {
     const StoredListsGuard guard;
     StringArray positions;
     for (int i = 0; i < GetSize(); ++i) positions.Add(OString::FromInt(i, kNodeNameDigits));
-    const Array<RecordNode> nodes = RenewRecordNodes(model, kListKey, positions);
+    const Array<RecordNode> nodes = RenewRecordNodes(model, kDataFontsNode, positions);
     for (int i = 0; i < GetSize(); ++i) {
         nodes[i].key.SetString("Name", (*this)[i]->GetName());
         nodes[i].key.SetBinary("Data", (*this)[i]->Pack());

@@ -6,12 +6,13 @@
 #include "core/model/fonts/font_values.h"
 #include "core/model/fonts/record_store.h"
 #include "core/model/stored_lists_guard.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
 using Kind = FontMapping::Kind;
 
-const char* GetListKey(Kind kind) { return kind == Kind::kAlias ? "DATA:Alias Fonts" : "DATA:Font Substitutions"; }
+const wchar_t* GetListKey(Kind kind) { return kind == Kind::kAlias ? kAliasFontsNode : kFontSubstitutionsNode; }
 
 FontMapping ReadMapping(const RecordNode& node, Kind kind) {
     const SettingsKey& key = node.key;

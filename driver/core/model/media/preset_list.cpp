@@ -6,12 +6,13 @@
 #include "core/model/model_blocks.h"
 #include "core/model/stored_lists_guard.h"
 #include "core/settings/printer_settings_key.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
 constexpr char kBlockTag[] = "preset";
 
-PrinterSettingsKey GetStore(const PrinterModel& model) { return model.GetSettingsKey().WithBasePath(L"Presets:"); }
+PrinterSettingsKey GetStore(const PrinterModel& model) { return model.GetSettingsKey().WithBasePath(kPresetsNode); }
 
 // One record of the older preset file.
 struct LegacyRecord {

@@ -7,11 +7,11 @@
 #include "core/model/model_blocks.h"
 #include "core/model/stored_lists_guard.h"
 #include "core/settings/printer_settings_key.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
 constexpr wchar_t kUserFormPrefix[] = L"Settings:User Form:: ";
-constexpr wchar_t kStockNode[] = L"Stock:";
 constexpr char kBlockTag[] = "stock";
 
 struct LegacyFileHeader {

@@ -4,6 +4,7 @@
 #include "core/model/printer_model.h"
 #include "core/printer/settings_file.h"
 #include "core/settings/printer_settings.h"
+#include "core/settings/setting_keys.h"
 #include "core/ui/controls/combo_box.h"
 #include "core/ui/framework/page.h"
 #include "resources/printer_specifications_ids.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr char kUnprintableWidthKey[] = "Settings:Unprintable Width";
 constexpr char kSpecificationsNode[] = "Settings:Specifications";
 
 constexpr ListChoice kTrackings[] = {
