@@ -131,10 +131,9 @@ bool IsPresentSensorInstalled(const DplModelRecord& record, const SettingsKey& s
 }
 
 void ValidateControlCodeSetting(const PrinterModel& model, const SettingsKey& store) {
-    constexpr u16 kStandardSet = 0;
-    const u16 set = store.GetWord(kControlCodesKey, kStandardSet);
-    if (set != kStandardSet && !DplPrinterModel::From(model).SupportsAlternateControlCodes(set)) {
-        store.SetWord(kControlCodesKey, kStandardSet);
+    const u16 set = store.GetWord(kControlCodesKey, kStandardControlCodes);
+    if (set != kStandardControlCodes && !DplPrinterModel::From(model).SupportsAlternateControlCodes(set)) {
+        store.SetWord(kControlCodesKey, kStandardControlCodes);
     }
 }
 

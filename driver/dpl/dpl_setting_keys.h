@@ -6,8 +6,9 @@ constexpr wchar_t kInstalledCutterKey[] = L"Settings:Installed Cutter";
 constexpr wchar_t kInstalledRibbonSaverKey[] = L"Settings:Installed Ribbon Saver";
 constexpr wchar_t kInstalledPresentSensorKey[] = L"Settings:Installed Present Sensor";
 
-// 0 for the standard set, else the number of an alternate set.
+// The standard set, or the number of an alternate set.
 constexpr wchar_t kControlCodesKey[] = L"Settings:Control Codes";
+constexpr u16 kStandardControlCodes = 0;
 constexpr wchar_t kLineBreakKey[] = L"Settings:Line Break";
 // The fixed one is never stored: it comes with the second alternate set.
 enum DplLineBreak { kLineBreakCrLf, kLineBreakCr, kLineBreakFixed };

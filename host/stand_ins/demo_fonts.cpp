@@ -1,4 +1,5 @@
 #include "core/library/byte_reader.h"
+#include "core/library/code_page.h"
 #include "core/model/database/rfid_capabilities.h"
 #include "core/model/fonts/rfid_data_font.h"
 #include "host/stand_ins/demo.h"
@@ -99,7 +100,6 @@ struct EncodingAnswer {
 
 // Encodings that are named after a single-byte code page have a table, and so has "ANSI".
 ByteBuffer DescribeEncoding(Bytes input) {
-    constexpr UINT kWesternCodePage = 1252;
     const OString encoding = OString::FromBytes(input);
     const UINT codePage = encoding == "ANSI" ? kWesternCodePage : encoding.ToInt();
     EncodingAnswer answer;

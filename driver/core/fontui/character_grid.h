@@ -5,6 +5,8 @@
 #include "core/ui/controls/color.h"
 #include "core/ui/controls/control.h"
 
+constexpr u32 kGridFontSize = 90;  // In tenths of a point.
+
 // What the grid sends to its dialog with WM_NOTIFY.
 struct CharacterGridNotice {
     // The codes.

@@ -6,6 +6,8 @@
 
 #include "core/library/ostring.h"
 
+constexpr u32 kWesternCodePage = 1252;
+
 // What the look-ups give when there is no character set.
 constexpr u8 kNoCharset = 255;
 

@@ -3,6 +3,8 @@
 
 #include "core/library/array.h"
 
+constexpr DWORD kWindows2000MajorVersion = 5;
+
 struct WindowsVersion {
     OSVERSIONINFOEXW info;  // All zeros when Windows does not answer.
     bool extended;          // Whether the fields behind szCSDVersion are filled.

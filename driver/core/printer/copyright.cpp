@@ -1,7 +1,8 @@
 #include "core/printer/copyright.h"
 
+#include "core/library/code_page.h"
+
 OString FormatCopyright(const OString& text, u32 codePage) {
-    constexpr u32 kWesternCodePage = 1252;
     const OString plainSign = "(c)";
     const int sign = text.Find(plainSign);
     if (codePage != kWesternCodePage || sign < 0) return text;

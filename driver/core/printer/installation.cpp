@@ -8,6 +8,7 @@
 #include "core/model/printer_model.h"
 #include "core/printer/driver_interface.h"
 #include "core/printer/open_driver.h"
+#include "core/printer/resources/activation_context.h"
 #include "core/printer/version_guard.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings_key.h"
@@ -73,7 +74,7 @@ void InstallCompanions(ZipArchive& archive, HANDLE printer) {
     PlaceFile(archive, GetSystemFilePath("twnetmon.ddz"));
     InstallAutomation(archive, printer);
     InstallPortMonitor(archive);
-    if (GetWindowsLevel() >= kFirstWithManifests) PlaceFile(archive, GetSystemFilePath("Tarnwick.Drivers.manifest"));
+    if (GetWindowsLevel() >= kFirstWithManifests) PlaceFile(archive, GetSystemFilePath(kManifestFile));
 }
 
 void StartStatusMonitor(Driver& driver) {

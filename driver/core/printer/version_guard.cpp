@@ -5,10 +5,9 @@
 
 bool PassesVersionGuard() {
     if (IsVersion3Directory()) return true;
-    constexpr DWORD kWindows2000 = 5;
     // Every version x.0 passes, not just that of Windows 2000. Existing installations may rely on it.
     const OSVERSIONINFOEXW version = GetWindowsVersion().info;
-    return version.dwMajorVersion < kWindows2000 || version.dwMinorVersion == 0;
+    return version.dwMajorVersion < kWindows2000MajorVersion || version.dwMinorVersion == 0;
 }
 
 void ShowVersionGuardMessage() {

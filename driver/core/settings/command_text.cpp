@@ -10,12 +10,11 @@ constexpr const char* kControlNames[] = {
     "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
     "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US",
 };
-constexpr char kDelete = 127;
 constexpr size_t kLongestName = 3;
 
 std::optional<char> FindControlCode(std::string_view text) {
     const OString name(text.data(), static_cast<int>(text.size()));
-    if (name.EqualsNoCase("DEL")) return kDelete;
+    if (name.EqualsNoCase("DEL")) return kDeleteChar;
     for (char code = 0; code < std::ssize(kControlNames); ++code) {
         if (name.EqualsNoCase(kControlNames[static_cast<u8>(code)])) return code;
     }
@@ -103,7 +102,7 @@ private:
 OString GetControlCharName(char c) {
     const u8 code = static_cast<u8>(c);
     if (code < std::size(kControlNames)) return kControlNames[code];
-    return c == ' ' ? "SP" : c == kDelete ? "DEL" : "";
+    return c == ' ' ? "SP" : c == kDeleteChar ? "DEL" : "";
 }
 
 u32 ConvertCommandText(const PrinterSettings& settings, char* text, u32 charset) {

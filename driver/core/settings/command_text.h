@@ -5,6 +5,8 @@
 
 class PrinterSettings;
 
+constexpr char kDeleteChar = 127;
+
 // "NUL" to "US", "SP" and "DEL"; empty for any other character.
 OString GetControlCharName(char c);
 // Turns the text, in place, into the bytes to send and a NUL. Gives the number of bytes, among which NULs may be.

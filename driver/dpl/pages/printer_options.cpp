@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr u16 kStandardSet = 0;
 constexpr u16 kSetWithFixedLineEnd = 2;
 constexpr u16 kLastSet = 5;
 
@@ -19,7 +18,7 @@ class PrinterOptionsDialog : public UPage {
         sets.Attach(this, IDC_CONTROL_CODES);
         lineEnds.Attach(this, IDC_LINE_END);
         ValidateControlCodeSetting(GetPrinterModel(), settings);
-        chosen = stored = {settings.GetWord(kControlCodesKey, kStandardSet),
+        chosen = stored = {settings.GetWord(kControlCodesKey, kStandardControlCodes),
                            settings.GetWord(kLineBreakKey, kLineBreakCrLf)};
         DisableIfRestricted();
     }
@@ -52,8 +51,9 @@ class PrinterOptionsDialog : public UPage {
     void FillSets() {
         const DplPrinterModel& model = DplPrinterModel::From(GetPrinterModel());
         sets.ResetContent();
-        for (u16 set = kStandardSet; set <= kLastSet; ++set) {
-            if (set == kStandardSet ? model.SupportsStandardControlCodes() : model.SupportsAlternateControlCodes(set)) {
+        for (u16 set = kStandardControlCodes; set <= kLastSet; ++set) {
+            if (set == kStandardControlCodes ? model.SupportsStandardControlCodes()
+                                             : model.SupportsAlternateControlCodes(set)) {
                 sets.AddStringWithData(IDS_CONTROL_CODES_STANDARD + set, set);
             }
         }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr SharedName<u16> kSharedCharacter{"ModifyCharacter"};
 constexpr int kCodeDigits = 4;
-constexpr u32 kGridFontSize = 90;  // In tenths of a point.
 
 // Ends at the first character that is no digit; only pasting brings one in.
 u32 ParseHex(const OString& text) {

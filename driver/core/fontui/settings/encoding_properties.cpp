@@ -28,7 +28,6 @@ constexpr int kGridColumns = 16;
 constexpr int kFirstShownCode = 32;
 constexpr int kLastAsciiCode = 127;
 constexpr u16 kReplacementCharacter = 0xFFFD;
-constexpr u32 kGridFontSize = 90;  // In tenths of a point.
 
 int FindLastShownCode(const WordArray& characters) {
     int code = characters.GetSize() - 1;

@@ -16,7 +16,7 @@ Function* GetKernelFunction(const char* name) {
 ActivationContext::ActivationContext() {
     const auto create = GetKernelFunction<decltype(CreateActCtxW)>("CreateActCtxW");
     if (!create) return;
-    const OString manifest = GetSystemFilePath("Tarnwick.Drivers.manifest");
+    const OString manifest = GetSystemFilePath(kManifestFile);
     const ACTCTXW request{.cbSize = sizeof request, .lpSource = manifest.GetWide()};
     if (const HANDLE created = create(&request); created != INVALID_HANDLE_VALUE) context = created;
 }

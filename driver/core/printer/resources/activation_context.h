@@ -2,6 +2,9 @@
 
 #include "core/library/handles.h"
 
+// In the system directory.
+constexpr char kManifestFile[] = "Tarnwick.Drivers.manifest";
+
 // Gives property pages the visual styles of the driver's manifest, where Windows and the manifest are there for it.
 class ActivationContext : NonCopyable {
 public:

@@ -1,6 +1,7 @@
 #include "core/printer/resources/dialog_template.h"
 
 #include "core/library/byte_reader.h"
+#include "core/library/version_info.h"
 
 namespace {
 
@@ -84,12 +85,11 @@ void WidenRichEdits(ByteBuffer& bytes) {
 }  // namespace
 
 DialogStyle DialogStyle::OfThisSystem() {
-    constexpr DWORD kWindows2000 = 5;
-    OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
-    GetVersionExW(&version);
+    const OSVERSIONINFOEXW version = GetWindowsVersion().info;
     DialogStyle style{"MS Shell Dlg", version.dwPlatformId == VER_PLATFORM_WIN32_NT};
     LOGFONTW font{};
-    if (version.dwMajorVersion < kWindows2000 && GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font)) {
+    if (version.dwMajorVersion < kWindows2000MajorVersion &&
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font)) {
         style.faceName = OString::FromField(font.lfFaceName);
     }
     return style;

@@ -1,10 +1,9 @@
 #include "core/printer/resources/languages.h"
 
+#include "core/library/code_page.h"
 #include "resources/common_ids.h"
 
 namespace {
-
-constexpr u32 kWesternCodePage = 1252;
 
 constexpr Language kLanguages[] = {
     {"enu", kWesternCodePage, IDS_LANGUAGE_ENGLISH},

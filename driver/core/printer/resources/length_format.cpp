@@ -1,7 +1,7 @@
 #include "core/printer/resources/length_format.h"
 
 #include "core/library/cstring.h"
-#include "core/library/numbers.h"
+#include "core/library/length.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct Unit {
     int decimals;   // That are shown,
     i32 lastDigit;  // and the micrometres of the last of them.
 };
-constexpr Unit kInch{L'I', 25400, 2, 254};
+constexpr Unit kInch{L'I', kMicrometresPerInch, 2, 254};
 constexpr Unit kCentimetre{L'C', 10000, 2, 100};
 constexpr Unit kMillimetre{L'M', 1000, 1, 100};
 

@@ -23,7 +23,6 @@ constexpr ListChoice kCommands[] = {
 constexpr std::string_view kFunctionCharacters = "^~!_/\\";
 constexpr int kLongestCommand = ModelDevModePart::kUserCommandSize - 1;
 constexpr COLORREF kSequenceColor = RGB(224, 0, 0);
-constexpr char kDelete = 127;
 
 // `line` runs from a function character to the end of its line.
 std::wstring_view TakeSequence(std::wstring_view line) {
@@ -132,7 +131,7 @@ bool UserCommandsPage::OnCommand(const Command& command) {
     } else if (command.id == IDC_COMMANDS_FUNCTION && command.IsSelChange()) {
         functionChar = functionCombo.GetSelectedItemData<char>();
     } else if (command.id >= IDM_INSERT_NUL && command.id <= IDM_INSERT_DEL) {
-        InsertControlCode(command.id == IDM_INSERT_DEL ? kDelete : static_cast<char>(command.id - IDM_INSERT_NUL));
+        InsertControlCode(command.id == IDM_INSERT_DEL ? kDeleteChar : static_cast<char>(command.id - IDM_INSERT_NUL));
     } else if (command.id == IDM_INSERT_FILE) {
         ChooseFile();
     } else {

@@ -67,7 +67,7 @@ bool ReadParallelMode(PortRecord& port) {
     const OSVERSIONINFOEXW windows = GetWindowsVersion().info;
     const bool nt = windows.dwPlatformId == VER_PLATFORM_WIN32_NT;
     port.details = ParallelMode::kPlain;
-    if (nt && windows.dwMajorVersion <= 4) return true;
+    if (nt && windows.dwMajorVersion < kWindows2000MajorVersion) return true;
 
     const auto description =
         nt ? FindDeviceDescription(kNtDeviceTrees, port.name) : FindDeviceDescription(kWindows9xDeviceTrees, port.name);
