@@ -134,8 +134,7 @@ bool DplDriver::ValidateUserFont(FontCheckRecord& font) {
     const auto refuse = [&](u32 textId) {
         font.caption = LoadUiString(IDS_INVALID_FONT_ID);
         font.message = LoadUiString(textId);
-        font.message.Replace("%1", FormatFontNumber(0));
-        font.message.Replace("%2", FormatFontNumber(kLastFontNumber));
+        font.message = FillPlaceholders(font.message, {FormatFontNumber(0), FormatFontNumber(kLastFontNumber)});
         return false;
     };
 

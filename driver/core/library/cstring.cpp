@@ -12,8 +12,6 @@ std::basic_string_view<Char> View(const Char* text) {
     return text ? text : std::basic_string_view<Char>();
 }
 
-int ToIndex(size_t position) { return position == std::string_view::npos ? -1 : static_cast<int>(position); }
-
 template <typename Char>
 const Char* At(const Char* text, int index) {
     return index < 0 ? nullptr : text + index;

@@ -3,6 +3,8 @@
 // Comparisons give -1, 0 or 1 (-1 for a null pointer); searches give null or -1 when nothing is found.
 #pragma once
 
+#include <string_view>
+
 #include "core/library/win32.h"
 
 inline bool IsAsciiDigit(int c) { return c >= '0' && c <= '9'; }
@@ -16,6 +18,8 @@ Char ToAsciiLower(Char c) {
 }
 // 0 to 15, or -1.
 int HexDigitValue(int c);
+// The result of a standard search as an index, or -1.
+inline int ToIndex(size_t position) { return position == std::string_view::npos ? -1 : static_cast<int>(position); }
 
 char* StrCopy(char* dest, const char* src);
 u32 StrLength(const char* text);

@@ -47,8 +47,6 @@ auto InForm(bool wide, Action action) {
     return wide ? action(wchar_t{}) : action(char{});
 }
 
-int ToIndex(size_t position) { return position == std::string::npos ? -1 : static_cast<int>(position); }
-
 template <typename Char>
 void InsertText(Text<Char>& text, int position, TextView<Char> inserted) {
     const size_t start = std::min<size_t>(std::max(position, 0), text.size());

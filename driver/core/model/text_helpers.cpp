@@ -1,11 +1,11 @@
 #include "core/model/text_helpers.h"
 
+#include "core/library/cstring.h"
+
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= '0' && c <= '9'; }
-
 // Letters of either case; other characters give some value rather than an error.
-u32 GetHexDigit(wchar_t c) { return IsDigit(c) ? c - '0' : (c & 0x0F) + 9; }
+u32 GetHexDigit(wchar_t c) { return IsAsciiDigit(c) ? c - '0' : (c & 0x0F) + 9; }
 
 bool IsListed(const StringArray& list, const OString& item, bool caseSensitive) {
     return (caseSensitive ? list.Find(item) : list.FindNoCase(item)) >= 0;
@@ -13,7 +13,9 @@ bool IsListed(const StringArray& list, const OString& item, bool caseSensitive) 
 
 }  // namespace
 
-bool IsAllDigits(const OString& text) { return !text.IsEmpty() && std::ranges::all_of(text.GetWideView(), IsDigit); }
+bool IsAllDigits(const OString& text) {
+    return !text.IsEmpty() && std::ranges::all_of(text.GetWideView(), IsAsciiDigit);
+}
 
 u32 HexToU32(const OString& text) {
     const std::wstring_view digits = text.GetWideView();
@@ -33,4 +35,10 @@ void AddMissingItems(StringArray& items, const StringArray& more, bool caseSensi
     for (const OString& item : more) {
         if (!IsListed(items, item, caseSensitive)) items.Add(item);
     }
+}
+
+OString FillPlaceholders(OString text, std::initializer_list<OString> arguments) {
+    int number = 0;
+    for (const OString& argument : arguments) text.Replace("%" + OString::FromInt(++number), argument);
+    return text;
 }

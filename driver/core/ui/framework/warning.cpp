@@ -1,10 +1,9 @@
 #include "core/ui/framework/warning.h"
 
+#include "core/model/text_helpers.h"
 #include "core/ui/framework/page.h"
 
 bool ConfirmWarning(const UPage& page, u32 textId, const UText& caption, std::initializer_list<OString> arguments) {
-    OString text = page.LoadString(textId);
-    int number = 0;
-    for (const OString& argument : arguments) text.Replace("%" + OString::FromInt(++number), argument);
+    const OString text = FillPlaceholders(page.LoadString(textId), arguments);
     return page.MessageBox(text, caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }

@@ -1,5 +1,6 @@
 #include "core/ui/pages/query_progress.h"
 
+#include "core/model/text_helpers.h"
 #include "core/printer/printer_channel.h"
 #include "core/ui/framework/page.h"
 #include "core/ui/framework/window_helpers.h"
@@ -124,9 +125,8 @@ class QueryProgressDialog : public UPage {
         SetProgressPos(IDC_QUERY_PROGRESS_BAR, static_cast<u16>(++shownIndex));
         if (!requestNames.IsValidIndex(shownIndex)) return;
 
-        OString progress = progressTemplate;
-        progress.Replace("%1", OString::FromInt(shownIndex + 1));
-        progress.Replace("%2", OString::FromInt(requestIds.GetSize()));
+        const OString progress = FillPlaceholders(
+            progressTemplate, {OString::FromInt(shownIndex + 1), OString::FromInt(requestIds.GetSize())});
         SetControlText(IDC_QUERY_REQUEST_NAME, requestNames[shownIndex]);
         SetControlText(IDC_QUERY_PROGRESS_TEXT, progress);
     }
