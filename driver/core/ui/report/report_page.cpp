@@ -3,6 +3,7 @@
 #include "core/library/drawing.h"
 #include "core/printer/resources/ui_resources.h"
 #include "core/ui/framework/file_dialog.h"
+#include "core/ui/framework/window_helpers.h"
 #include "core/ui/report/report_writers.h"
 #include "resources/common_ids.h"
 #include "resources/information_ids.h"
@@ -139,9 +140,7 @@ void ReportPage::RebuildTabs() {
     }
     TabCtrl_SetCurSel(tabs, currentSection);
 
-    RECT area = {};
-    GetWindowRect(tabs, &area);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+    RECT area = GetRectInParent(tabs);
     TabCtrl_AdjustRect(tabs, FALSE, &area);
     InflateRect(&area, -kViewerInset, -kViewerInset);
     MoveWindow(viewer.GetWindow(), area.left, area.top, GetWidth(area), GetHeight(area), TRUE);
