@@ -106,13 +106,14 @@ void DescribeCode128(OptionForm& form, const Subject& subject) {
 // --- UPC and EAN ---
 
 Array<OptionChoice> ListSupplements(const CapabilitiesData& capabilities) {
-    const bool two = capabilities.GetBarCode(kSupplemental2).HasOption(SupplementOption::kAnyAttached);
-    const bool five = capabilities.GetBarCode(kSupplemental5).HasOption(SupplementOption::kAnyAttached);
     Array<OptionChoice> choices;
-    if (two && five) choices.Add(Worded(OneDimensionalBlock::kAutomaticSupplement, IDS_AUTOMATIC));
-    choices.Add(Worded(OneDimensionalBlock::kNoSupplement, IDS_NONE));
-    if (two) choices.Add(Worded(OneDimensionalBlock::kTwoDigitSupplement, IDS_SUPPLEMENT_TWO_DIGITS));
-    if (five) choices.Add(Worded(OneDimensionalBlock::kFiveDigitSupplement, IDS_SUPPLEMENT_FIVE_DIGITS));
+    const auto offer = [&](u16 supplement, u32 textId) {
+        if (IsSupplementAllowed(capabilities, supplement)) choices.Add(Worded(supplement, textId));
+    };
+    offer(OneDimensionalBlock::kAutomaticSupplement, IDS_AUTOMATIC);
+    offer(OneDimensionalBlock::kNoSupplement, IDS_NONE);
+    offer(OneDimensionalBlock::kTwoDigitSupplement, IDS_SUPPLEMENT_TWO_DIGITS);
+    offer(OneDimensionalBlock::kFiveDigitSupplement, IDS_SUPPLEMENT_FIVE_DIGITS);
     return choices;
 }
 

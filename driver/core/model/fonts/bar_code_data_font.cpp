@@ -67,17 +67,6 @@ bool AllowsEncoding(const BarCodeCapability& row, const Code128Words& words) {
            std::ranges::count(kManualCode128Modes, words.encodingMode) == 0;
 }
 
-bool AllowsSupplement(const CapabilitiesData& capabilities, u16 supplement) {
-    const bool two = capabilities.GetBarCode(kSupplemental2).HasOption(SupplementOption::kAnyAttached);
-    const bool five = capabilities.GetBarCode(kSupplemental5).HasOption(SupplementOption::kAnyAttached);
-    switch (supplement) {
-        case OneDimensionalBlock::kTwoDigitSupplement: return two;
-        case OneDimensionalBlock::kFiveDigitSupplement: return five;
-        case OneDimensionalBlock::kAutomaticSupplement: return two && five;
-        default: return true;
-    }
-}
-
 bool AllowsMask(const BarCodeCapability& row, const QrCodeWords& words) {
     return words.mask >= QrCodeWords::kAutomaticMask || row.HasOption(QrCodeOption::kManualMask);
 }
@@ -212,7 +201,7 @@ bool BarCodeDataFont::IsSupportedBy(const CapabilitiesData& capabilities) const 
         case kUpcA:
         case kUpcE:
         case kEan13:
-        case kEan8: return AllowsSupplement(capabilities, block.oneDimensional.supplement);
+        case kEan8: return IsSupplementAllowed(capabilities, block.oneDimensional.supplement);
         case kPdf417: return !options.pdf417.truncated || !row.HasOption(Pdf417Option::kNoTruncated);
         case kMaxiCode: return AllowsChoice(row, kMaxiCodeModes, options.maxiCode.mode);
         case kQrCode: return AllowsChoice(row, kQrCodeModels, options.qrCode.model) && AllowsMask(row, options.qrCode);
@@ -230,6 +219,17 @@ bool BarCodeDataFont::IsSupportedByModel(const PrinterModel& model) const {
 }
 
 bool IsTwoDimensionalSymbology(Symbology symbology) { return FindTwoDimensional(symbology) != nullptr; }
+
+bool IsSupplementAllowed(const CapabilitiesData& capabilities, u16 supplement) {
+    const bool two = capabilities.GetBarCode(kSupplemental2).HasOption(SupplementOption::kAnyAttached);
+    const bool five = capabilities.GetBarCode(kSupplemental5).HasOption(SupplementOption::kAnyAttached);
+    switch (supplement) {
+        case OneDimensionalBlock::kTwoDigitSupplement: return two;
+        case OneDimensionalBlock::kFiveDigitSupplement: return five;
+        case OneDimensionalBlock::kAutomaticSupplement: return two && five;
+        default: return true;
+    }
+}
 
 bool IsBarRatioAllowed(u32 narrow, u32 wide, u32 options) {
     struct Ratio {

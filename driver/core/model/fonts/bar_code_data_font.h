@@ -56,6 +56,8 @@ private:
 bool IsTwoDimensionalSymbology(Symbology symbology);
 // Whether bars of these widths in dots meet the BarRatio bits of a symbology's options.
 bool IsBarRatioAllowed(u32 narrow, u32 wide, u32 options);
+// Whether the model prints that choice of digits behind a UPC or EAN code.
+bool IsSupplementAllowed(const CapabilitiesData& capabilities, u16 supplement);
 // The symbologies that the editors offer, in their order.
 std::span<const Symbology> ListBarCodeSymbologies();
 
