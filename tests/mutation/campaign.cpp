@@ -86,7 +86,7 @@ void Campaign::Run(const Trial& trial) const {
     Witness witness(format, seed);
     u32 accepted = 0;
     DWORD total = 0;
-    DWORD longest = 0;
+    std::pair<DWORD, u32> slowest;  // Its time and its number.
     for (u32 number = first; number < first + count; ++number) {
         witness.SetInput(number);
         Mutator mutator(seed, number);
@@ -94,11 +94,11 @@ void Campaign::Run(const Trial& trial) const {
         accepted += trial(mutator);
         const DWORD duration = GetTickCount() - start;
         total += duration;
-        longest = std::max(longest, duration);
+        slowest = std::max(slowest, {duration, number});
         if (testing::Test::HasFailure()) return witness.Tell("Failed");
     }
-    std::printf("%-20s %7u inputs, %3.0f%% accepted, %7.1f s, longest %lu ms\n", format, count,
-                100.0 * accepted / count, total / 1000.0, longest);
+    std::printf("%-20s %7u inputs, %3.0f%% accepted, %7.1f s, slowest is input %u with %lu ms\n", format, count,
+                100.0 * accepted / count, total / 1000.0, slowest.second, slowest.first);
     std::fflush(stdout);
     EXPECT_TRUE(accepted > 0 || count < kTellingCount) << "No input gets past the first check.";
 }

@@ -220,6 +220,7 @@ TEST(CustomData, HasTheStatedLength) {
         {"Data=YWI=\nData.Length=4", {'a', 'b', 0, 0}},
         {"Data=YWI=", ""},
         {"Data=YWI=\nData.Length=-1", ""},
+        {"Data=YWI=\nData.Length=2147483647", "ab" + std::string(0x10000 - 2, '\0')},
     };
     ForEachModel(rows, [](const PrinterModel& model, const auto& row) {
         EXPECT_EQ(ToText(model.GetCustomData()), row.expected);

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr wchar_t kStampKey[] = L"MODEL:Synchronization";
+// Custom data is filled up with zeros to its stated length, but a damaged length must not cost gigabytes.
+constexpr u32 kLongestPaddedData = 0x10000;
 
 }  // namespace
 
@@ -84,7 +86,8 @@ Bytes ModelDatabase::LoadCustomData() {
 ByteBuffer ModelDatabase::BuildCustomData() {
     SelectLevel(ModelSectionLevel::kCustomData);
     ByteBuffer data;
-    const bool built =
-        Base64DecodeBuffer(GetValue("Data").GetNarrowBytes(), data) && data.SetSize(std::max(GetInt("Data.Length"), 0));
-    return built ? data : ByteBuffer();
+    if (!Base64DecodeBuffer(GetValue("Data").GetNarrowBytes(), data)) return {};
+    const i64 length = std::clamp<i64>(GetInt("Data.Length"), 0, std::max(data.size(), kLongestPaddedData));
+    if (!data.SetSize(length)) return {};
+    return data;
 }
