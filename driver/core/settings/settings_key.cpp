@@ -26,6 +26,11 @@ UniqueKey SettingsKey::OpenNode(const OString& nodePath, bool create) const {
     return OpenRegistryKey(LocateNode(nodePath), create);
 }
 
+SettingsKey::NodeHandle SettingsKey::AccessNode(const OString& nodePath, bool create) const {
+    UniqueKey node = OpenNode(nodePath, create);
+    return {node.Get(), std::move(node)};
+}
+
 bool SettingsKey::SplitKey(OString& nodePath, OString& name) const {
     OString resolved = ApplyInputEscapes(name);
     if (resolved.Find(L':', 1) < 0) resolved = JoinKey(ApplyInputEscapes(nodePath), resolved);
@@ -66,7 +71,7 @@ OString SettingsKey::GetRegistryPath(const OString& nodeKey) const {
 
 bool SettingsKey::WriteValue(const OString& key, u32 type, Bytes data) const {
     const auto address = Resolve(key);
-    return address && SetRegistryValue(OpenNode(address->nodePath, true).Get(), address->name, type, data);
+    return address && SetRegistryValue(AccessNode(address->nodePath, true).key, address->name, type, data);
 }
 
 i32 SettingsKey::SetValue(const OString& key, const void* data, u32 size, u32 type) const {
@@ -93,7 +98,7 @@ bool SettingsKey::SetDword(const OString& key, u32 value) const { return WriteVa
 std::optional<RegistryValue> SettingsKey::ReadValue(const OString& key) const {
     const auto address = Resolve(key);
     if (!address) return std::nullopt;
-    return QueryRegistryValue(OpenNode(address->nodePath, false).Get(), address->name);
+    return QueryRegistryValue(AccessNode(address->nodePath, false).key, address->name);
 }
 
 i32 SettingsKey::GetValue(const OString& key, void* buffer, u32 size) const {
@@ -123,7 +128,7 @@ bool SettingsKey::GetStringList(const OString& key, StringArray& items) const {
 
 bool SettingsKey::GetValueInfo(const OString& key, u32* size, u32* type) const {
     const auto address = Resolve(key);
-    return address && QueryRegistryValueInfo(OpenNode(address->nodePath, false).Get(), address->name, size, type);
+    return address && QueryRegistryValueInfo(AccessNode(address->nodePath, false).key, address->name, size, type);
 }
 
 bool SettingsKey::GetNodeInfo(const OString& key, u32* subNodeCount, u32* valueCount) const {
@@ -137,9 +142,9 @@ i32 SettingsKey::GetValueSize(const OString& key) const {
 }
 
 i32 SettingsKey::ListNames(const std::optional<OString>& nodePath, NameLister list, StringArray& names) const {
-    const UniqueKey node = nodePath ? OpenNode(*nodePath, false) : UniqueKey();
-    names = node ? list(node.Get()) : StringArray();
-    return node ? names.GetSize() : -1;
+    const NodeHandle node = nodePath ? AccessNode(*nodePath, false) : NodeHandle();
+    names = node.key ? list(node.key) : StringArray();
+    return node.key ? names.GetSize() : -1;
 }
 
 i32 SettingsKey::FindNames(const OString& pattern, NameLister list, StringArray& names) const {
@@ -171,7 +176,7 @@ bool SettingsKey::Delete(const OString& key, bool recursive) const {
     const auto address = Resolve(key);
     if (!address) return false;
     if (const UniqueKey node = OpenAsNode(*address)) return DeleteRegistryKey(node.Get(), recursive);
-    return DeleteRegistryValue(OpenNode(address->nodePath, false).Get(), address->name);
+    return DeleteRegistryValue(AccessNode(address->nodePath, false).key, address->name);
 }
 
 bool SettingsKey::DeleteMatching(const OString& pattern) const {

@@ -10,8 +10,8 @@
 
 struct RegistryValue;
 
-// Holds no handle and no cache: every call opens its node anew. Nothing tells a missing value from a failure.
-// Getters compare the stored size, never the stored type.
+// Holds no handle and no cache: every call opens its node anew (but see BatchKey). Nothing tells a missing value from
+// a failure. Getters compare the stored size, never the stored type.
 class SettingsKey {
 public:
     SettingsKey() = default;
@@ -94,6 +94,14 @@ public:
 
     // What keys without a root are relative to.
     OString basePath;
+
+protected:
+    struct NodeHandle {
+        HKEY key;
+        UniqueKey owner;  // Empty when the node stays open.
+    };
+    // The node for one operation on its values or names.
+    virtual NodeHandle AccessNode(const OString& nodePath, bool create) const;
 
 private:
     struct Address {

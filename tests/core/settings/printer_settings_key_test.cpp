@@ -1,3 +1,4 @@
+#include "core/settings/batch_key.h"
 #include "core/settings/printer_info.h"
 #include "raw_registry.h"
 
@@ -93,6 +94,24 @@ TEST(PrinterKey, ShadowedAreasLandBelowTheShadowRoot) {
         EXPECT_TRUE(key.Delete("DATA:", true));
         EXPECT_FALSE(key.GetDword("DATA:v"));
     }
+}
+
+TEST(BatchKey, ReachesTheValuesOfItsPrinterKey) {
+    const TestPrinter printer({.port = "\\\\srv\\labels"});
+    const PrinterSettingsKey shadowed = printer.GetKey();
+    const BatchKey batch(shadowed, "Presets:");
+
+    // The node is missing at first, and the batch leaves it and comes back.
+    EXPECT_FALSE(batch.GetDword("v"));
+    EXPECT_TRUE(batch.SetDword("v", 1));
+    EXPECT_TRUE(batch.SetDword("Settings:v", 2));
+    EXPECT_EQ(batch.GetDword("v"), 1);
+    EXPECT_EQ(shadowed.GetDword("Presets:v"), 1);
+    EXPECT_EQ(shadowed.GetDword("Settings:v"), 2);
+    EXPECT_FALSE(shadowed.WithoutShadow().GetDword("Presets:v"));
+
+    shadowed.SetDword("Presets:v", 3);
+    EXPECT_EQ(batch.GetDword("v"), 3);
 }
 
 TEST(PrinterKey, ReadsTheBidirectionalAttribute) {

@@ -127,7 +127,7 @@ void DataFontList::Load(const PrinterModel& model) {
     DeleteAll();
     RecordMerger<DataFont> merger(*this, MergeKey);
     for (const RecordNode& node : ListRecordNodes(model, kDataFontsNode)) {
-        if (auto font = ReadStoredFont(node.key)) merger.Merge(std::move(font));
+        if (auto font = ReadStoredFont(BatchKey(node.key))) merger.Merge(std::move(font));
     }
     MarkStored();
 }
@@ -138,8 +138,9 @@ void DataFontList::Save(const PrinterModel& model) {
     for (int i = 0; i < GetSize(); ++i) positions.Add(OString::FromInt(i, kNodeNameDigits));
     const Array<RecordNode> nodes = RenewRecordNodes(model, kDataFontsNode, positions);
     for (int i = 0; i < GetSize(); ++i) {
-        nodes[i].key.SetString("Name", (*this)[i]->GetName());
-        nodes[i].key.SetBinary("Data", (*this)[i]->Pack());
+        const BatchKey key(nodes[i].key);
+        key.SetString("Name", (*this)[i]->GetName());
+        key.SetBinary("Data", (*this)[i]->Pack());
     }
     MarkStored();
 }

@@ -30,14 +30,15 @@ void TerminateTexts(FontInfo& info) {
 std::wstring EquivalenceKey(const DownloadedFont& font) {
     std::wstring key = CaselessKey(font.GetFullName());
     const auto append = [&key](const std::wstring& piece) { key += L'\0' + piece; };
+    const auto appendNumber = [&](u32 number) { append(OString::FromUnsigned(number).GetWide()); };
     if (key.empty()) {
         append(CaselessKey(font.faceName));
-        append(std::to_wstring(font.weight));
-        append(std::to_wstring(font.italic));
+        appendNumber(font.weight);
+        appendNumber(font.italic);
     }
     if (font.IsBitmap()) {
-        append(std::to_wstring(font.pointSize));
-        append(std::to_wstring(font.scaleFactor));
+        appendNumber(font.pointSize);
+        appendNumber(font.scaleFactor);
         append({font.encodingTable.begin(), font.encodingTable.end()});
     }
     return key;
@@ -187,7 +188,7 @@ DownloadedFont* DownloadedFontList::FindEquivalent(const DownloadedFont& font) c
 
 void DownloadedFontList::Load(const PrinterModel& model) {
     const StoredListsGuard guard;
-    const PrinterSettingsKey key = model.GetSettingsKey().WithBasePath(kListPath);
+    const BatchKey key(model.GetSettingsKey(), kListPath);
     DeleteAll();
     for (const u32 total = key.GetDword(kTotalName, 0); size() < total;) {
         DownloadedFont font;
@@ -205,7 +206,7 @@ void DownloadedFontList::Load(const PrinterModel& model) {
 // What an earlier, longer list has left stays: the total hides it.
 void DownloadedFontList::Save(const PrinterModel& model) const {
     const StoredListsGuard guard;
-    const PrinterSettingsKey key = model.GetSettingsKey().WithBasePath(kListPath);
+    const BatchKey key(model.GetSettingsKey(), kListPath);
     for (int i = 0; i < GetSize(); ++i) (*this)[i]->Write(key, GetValuePrefix(i));
     key.SetInt(kTotalName, GetSize());
 }

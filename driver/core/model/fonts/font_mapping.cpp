@@ -15,7 +15,7 @@ using Kind = FontMapping::Kind;
 const wchar_t* GetListKey(Kind kind) { return kind == Kind::kAlias ? kAliasFontsNode : kFontSubstitutionsNode; }
 
 FontMapping ReadMapping(const RecordNode& node, Kind kind) {
-    const SettingsKey& key = node.key;
+    const BatchKey key(node.key);
     FontMapping mapping{
         .sourceName = key.GetString("Source Name"),
         .targetName = key.GetString("Target Name"),
@@ -35,7 +35,7 @@ FontMapping ReadMapping(const RecordNode& node, Kind kind) {
 }
 
 void WriteMapping(const RecordNode& node, const FontMapping& mapping) {
-    const SettingsKey& key = node.key;
+    const BatchKey key(node.key);
     key.SetString("Source Name", mapping.sourceName);
     key.SetString("Target Name", mapping.targetName);
     key.SetDword("Scale X", FactorToFixed(mapping.horizontalRatio));

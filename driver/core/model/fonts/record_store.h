@@ -3,6 +3,7 @@
 
 #include "core/model/fonts/record_collection.h"
 #include "core/model/stored_lists_guard.h"
+#include "core/settings/batch_key.h"
 #include "core/settings/printer_settings_key.h"
 
 class PrinterModel;
@@ -27,7 +28,7 @@ template <typename T>
 void LoadRecords(RecordCollection<T>& records, const PrinterModel& model, const OString& listKey) {
     const StoredListsGuard guard;
     records.DeleteAll();
-    for (const RecordNode& node : ListRecordNodes(model, listKey)) records.Add(T())->Read(node.key);
+    for (const RecordNode& node : ListRecordNodes(model, listKey)) records.Add(T())->Read(BatchKey(node.key));
 }
 
 template <typename T>
@@ -36,7 +37,7 @@ void SaveRecords(const RecordCollection<T>& records, const PrinterModel& model, 
     StringArray names;
     for (const auto& record : records) names.Add(record->GetName());
     const Array<RecordNode> nodes = RenewRecordNodes(model, listKey, names);
-    for (int i = 0; i < records.GetSize(); ++i) records[i]->Write(nodes[i].key);
+    for (int i = 0; i < records.GetSize(); ++i) records[i]->Write(BatchKey(nodes[i].key));
 }
 
 // Always gives a full table, of zeros where the value is short or missing.

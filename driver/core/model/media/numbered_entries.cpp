@@ -2,14 +2,10 @@
 
 #include <set>
 
-OString MakeEntryPrefix(const OString& label, u32 number) {
-    return label + OString::FromUnsigned(number).PadLeft(2, L'0') + L":: ";
-}
+namespace {
 
-DWordArray ListStoredEntries(const SettingsKey& store, const OString& label) {
-    const u32 total = store.GetDword(kEntryTotalKey, 0);
-    if (total == 0) return {};
-
+// Costs a registry call for each value.
+DWordArray FindEntriesByName(const SettingsKey& store, const OString& label, u32 total) {
     StringArray names;
     store.EnumValues(store.basePath, names);
     std::set<u32> found;
@@ -20,5 +16,22 @@ DWordArray ListStoredEntries(const SettingsKey& store, const OString& label) {
 
     DWordArray numbers;
     for (const u32 number : found) numbers.Add(number);
+    return numbers;
+}
+
+}  // namespace
+
+OString MakeEntryPrefix(const OString& label, u32 number) {
+    return label + OString::FromUnsigned(number).PadLeft(2, L'0') + L":: ";
+}
+
+DWordArray ListStoredEntries(const SettingsKey& store, const OString& label) {
+    const u32 total = store.GetDword(kEntryTotalKey, 0);
+    u32 valueCount = 0;
+    if (total == 0 || !store.GetNodeInfo({}, nullptr, &valueCount)) return {};
+    if (total > valueCount) return FindEntriesByName(store, label, total);
+
+    DWordArray numbers;
+    for (u32 number = 1; number <= total; ++number) numbers.Add(number);
     return numbers;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kBlockTag[] = "preset";
 
-PrinterSettingsKey GetStore(const PrinterModel& model) { return model.GetSettingsKey().WithBasePath(kPresetsNode); }
+BatchKey GetStore(const PrinterModel& model) { return {model.GetSettingsKey(), kPresetsNode}; }
 
 // One record of the older preset file.
 struct LegacyRecord {

@@ -21,10 +21,10 @@ struct LegacyFileHeader {
     u32 recordSize;  // A FormData, and the name in the rest.
 };
 
-PrinterSettingsKey GetSharedStore(const PrinterModel& model) { return model.GetSettingsKey().WithBasePath(kStockNode); }
+BatchKey GetSharedStore(const PrinterModel& model) { return {model.GetSettingsKey(), kStockNode}; }
 
-PrinterSettingsKey GetFamilyStore(const PrinterModel& model) {
-    return model.GetSettingsKey().WithBasePath(OString(kStockNode) + model.GetOemCode());
+BatchKey GetFamilyStore(const PrinterModel& model) {
+    return {model.GetSettingsKey(), OString(kStockNode) + model.GetOemCode()};
 }
 
 // Stored DEVMODEs rely on the paper ids that follow from this order: by unsigned ANSI bytes.
@@ -93,7 +93,7 @@ void StockList::AppendDefaultUserForm() {
 
 void StockList::AppendStoredUserForm() {
     auto userForm = std::make_unique<FormItem>();
-    if (userForm->Read(model->GetSettingsKey(), kUserFormPrefix)) Append(std::move(userForm));
+    if (userForm->Read(BatchKey(model->GetSettingsKey()), kUserFormPrefix)) Append(std::move(userForm));
 }
 
 void StockList::Load(const PrinterModel* printerModel) {
