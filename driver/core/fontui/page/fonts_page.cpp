@@ -8,6 +8,7 @@
 #include "core/model/fonts/font_mapping.h"
 #include "core/model/fonts/optional_font.h"
 #include "core/model/printer_model.h"
+#include "core/ui/framework/window_helpers.h"
 #include "resources/common_ids.h"
 #include "resources/font_details_ids.h"
 #include "resources/fonts_ids.h"
@@ -73,7 +74,10 @@ void FontsPage::FillList() {
     list.DeleteAllItems();
     rows = BuildRows(*this, viewType);
     SortRows(rows, sortColumn, sortReverse);
-    for (const FontRow& row : rows) list.AddRow(row.name + '\t' + row.type + '\t' + row.description);
+    {
+        const ScopedNoRedraw unseen(list.GetWindow());
+        for (const FontRow& row : rows) list.AddRow(row.name + '\t' + row.type + '\t' + row.description);
+    }
 
     const int wanted = rows.FindIf([this](const FontRow& row) { return row.record == reselect; });
     reselect.reset();

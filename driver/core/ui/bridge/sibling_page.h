@@ -38,13 +38,3 @@ private:
     HWND ownSheet = nullptr;
     HWND sibling = nullptr;
 };
-
-// Keeps a sheet from being drawn while its pages are turned.
-class [[nodiscard]] ScopedNoRedraw : NonCopyable {
-public:
-    explicit ScopedNoRedraw(HWND target) : window(target) { SendMessageW(window, WM_SETREDRAW, FALSE, 0); }
-    ~ScopedNoRedraw() { SendMessageW(window, WM_SETREDRAW, TRUE, 0); }
-
-private:
-    HWND window;
-};

@@ -17,3 +17,13 @@ RECT GetRectInParent(HWND child);
 void OffsetWindow(HWND child, int dx, int dy);
 // The top left corner stays.
 void GrowWindow(HWND window, int dx, int dy);
+
+// Keeps a window from being drawn: a sheet while its pages are turned, or a list while it is filled.
+class [[nodiscard]] ScopedNoRedraw : NonCopyable {
+public:
+    explicit ScopedNoRedraw(HWND target) : window(target) { SendMessageW(window, WM_SETREDRAW, FALSE, 0); }
+    ~ScopedNoRedraw() { SendMessageW(window, WM_SETREDRAW, TRUE, 0); }
+
+private:
+    HWND window;
+};

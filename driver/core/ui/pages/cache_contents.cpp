@@ -7,6 +7,7 @@
 #include "core/ui/controls/pop_button.h"
 #include "core/ui/framework/info_lines.h"
 #include "core/ui/framework/page.h"
+#include "core/ui/framework/window_helpers.h"
 #include "core/ui/pages/cache_directory.h"
 #include "resources/cache_contents_ids.h"
 #include "resources/common_ids.h"
@@ -136,8 +137,11 @@ class CacheContentsPage : public UPage {
 
         directory->Sort(sortColumn, sortReversed);
         list.DeleteAllItems();
-        for (const CacheObject& object : directory->objects) {
-            if (object.kind != hiddenKind) list.InsertItemWithData(FormatRow(object), object.id);
+        {
+            const ScopedNoRedraw unseen(list.GetWindow());
+            for (const CacheObject& object : directory->objects) {
+                if (object.kind != hiddenKind) list.InsertItemWithData(FormatRow(object), object.id);
+            }
         }
         if (const int row = hadSelection ? list.FindItemData(selectedId) : -1; row >= 0) {
             list.SelectOnly(row);
