@@ -180,6 +180,7 @@ OString::OString(char c) { Assign(&c, 1); }
 OString::OString(wchar_t c) { Assign(&c, 1); }
 
 OString::~OString() {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyser does not follow an atomic count.
     if (body && --body->refCount == 0) delete body;
 }
 

@@ -128,8 +128,8 @@ bool SendFontFile(FontJob& job, HDC dc, u32 size) {
 
 WordArray ListCodesWithGlyphs(const GlyphRenderer& renderer, const FullEncodingTable& table) {
     WordArray codes;
-    for (u16 code = 0; code < table.size(); ++code) {
-        if (table[code] && renderer.MeasureAdvance(table[code]) > 0) codes.Add(code);
+    for (size_t code = 0; code < table.size(); ++code) {
+        if (table[code] && renderer.MeasureAdvance(table[code]) > 0) codes.Add(static_cast<u16>(code));
     }
     return codes;
 }

@@ -50,7 +50,7 @@ std::optional<Glyph> GlyphRenderer::RenderGlyph(u16 code, wchar_t character, Gly
 // Each glyph gets a bitmap of its own width, since a character can be wider than its font's stated maximum.
 bool GlyphRenderer::DrawCell(wchar_t character, int advance) {
     cellStride = (CountBytes(advance) + 1) & ~size_t{1};  // GDI pads rows to 16 bits.
-    const auto size = static_cast<LONG>(cellStride * cellHeight);
+    const LONG size = static_cast<LONG>(cellStride) * cellHeight;
     const UniqueBitmap bitmap(CreateBitmap(advance, cellHeight, 1, 1, nullptr));
     const ScopedSelect selected(dc, bitmap.Get());
     return selected && Reserve(cell, size) && PatBlt(dc, 0, 0, advance, cellHeight, WHITENESS) &&

@@ -59,8 +59,8 @@ void InstallAutomation(ZipArchive& archive, HANDLE printer) {
     // Tells the component which library to load for this printer.
     std::wstring ownPath(GetModulePath().GetWideView());
     wchar_t valueName[] = L"DAL Interface";
-    SetPrinterDataW(printer, valueName, REG_SZ, reinterpret_cast<u8*>(ownPath.data()),
-                    static_cast<DWORD>((ownPath.size() + 1) * sizeof(wchar_t)));
+    const size_t size = (ownPath.size() + 1) * sizeof(wchar_t);
+    SetPrinterDataW(printer, valueName, REG_SZ, reinterpret_cast<u8*>(ownPath.data()), static_cast<DWORD>(size));
 }
 
 void InstallPortMonitor(ZipArchive& archive) {

@@ -15,8 +15,8 @@ constexpr size_t kLongestName = 3;
 std::optional<char> FindControlCode(std::string_view text) {
     const OString name(text.data(), static_cast<int>(text.size()));
     if (name.EqualsNoCase("DEL")) return kDeleteChar;
-    for (char code = 0; code < std::ssize(kControlNames); ++code) {
-        if (name.EqualsNoCase(kControlNames[static_cast<u8>(code)])) return code;
+    for (size_t code = 0; code < std::size(kControlNames); ++code) {
+        if (name.EqualsNoCase(kControlNames[code])) return static_cast<char>(code);
     }
     return std::nullopt;
 }

@@ -42,6 +42,7 @@ INT_PTR CALLBACK SiblingPage::DialogProc(HWND window, UINT message, WPARAM wPara
     } else if (state) {
         state->HandleMessage(message, lParam);
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the window owns the page.
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
