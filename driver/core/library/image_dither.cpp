@@ -72,7 +72,7 @@ constexpr Neighbour kJarvisJudiceNinke[] = {{1, 0, 7}, {2, 0, 5},  {-2, 1, 3}, {
 
 struct WeightSet {
     std::span<const Neighbour> neighbours;
-    int divisor;
+    int divisor = 1;
 };
 constexpr WeightSet kWeightSets[] = {{kFloydSteinberg, 16}, {kJarvisJudiceNinke, 48}};
 

@@ -58,12 +58,11 @@ class DisplayFontPage : public UPage {
             FillStyles();
         } else if (command.id == IDC_FONT_STYLE && command.IsSelChange()) {
             style = FontStyle::FromKey(styleList.GetSelectedItemData());
-        } else if (command.id != IDC_FONT_WIDTH) {
-            return kNotHandled;
-        } else if (const auto text = GetEnteredText(widthList, command.code)) {
-            width = ParsePercent(*text);
-        } else if (command.code == CBN_KILLFOCUS) {
+        } else if (command.id == IDC_FONT_WIDTH && command.code == CBN_KILLFOCUS) {
             widthList.MarkSelectionDirty();
+        } else if (const auto text =
+                       command.id == IDC_FONT_WIDTH ? GetEnteredText(widthList, command.code) : std::nullopt) {
+            width = ParsePercent(*text);
         } else {
             return kNotHandled;
         }
