@@ -1,14 +1,10 @@
 // The library's entry routine, and the two exports that have nothing to do.
 
-#include <cstdlib>
-
 #include "core/printer/library_entry.h"
 
 namespace __gnu_cxx {
 void __freeres();  // NOLINT(bugprone-reserved-identifier)
-// The runtime's own brings a name demangler and printf along, for a message that no host shows.
-void __verbose_terminate_handler() { std::abort(); }  // NOLINT(bugprone-reserved-identifier)
-}  // namespace __gnu_cxx
+}
 
 extern "C" {
 
