@@ -179,7 +179,8 @@ LRESULT CALLBACK PictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     if (message == WM_CREATE) {
         SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new (std::nothrow) PictureWindow(window)));
     }
-    auto* picture = reinterpret_cast<PictureWindow*>(GetWindowLongPtrW(window, 0));
+    // The window owns the object and deletes it at WM_DESTROY, which the analyser cannot follow.
+    auto* picture = reinterpret_cast<PictureWindow*>(GetWindowLongPtrW(window, 0));  // NOLINT(*NewDeleteLeaks)
     if (!picture) return DefWindowProcW(window, message, wParam, lParam);
 
     switch (message) {
@@ -210,7 +211,7 @@ bool RegisterPictureWindowClass() {
     const ScopedLock lock(registrationLock);
     const WNDCLASSW windowClass{.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
                                 .lpfnWndProc = PictureWindowProc,
-                                .cbWndExtra = sizeof(PictureWindow*),
+                                .cbWndExtra = sizeof(LONG_PTR),
                                 .hInstance = GetModuleInstance(),
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                 .lpszClassName = kPictureWindowClass};

@@ -115,7 +115,7 @@ class StatusMonitoringPage : public StatusSheetPage {
         showIcon.Reset(showIcon.chosen);
         showWindow.Reset(showWindow.chosen && options->GetMonitorStatus());
         WaitForStatusWindow();
-        UPage::OnApply();
+        UPage::OnApply();  // NOLINT(bugprone-parent-virtual-call): the options were saved first, for the monitor.
     }
 
     // The followed choices count only where they differ from what the monitor does now.
