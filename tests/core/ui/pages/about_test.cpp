@@ -52,10 +52,21 @@ TEST_F(About, TheLicenceIsATopicOfTheHelpFile) {
     EXPECT_TRUE(started[0].EndsWith("enu.chm::/base/License.html\"")) << started[0];
 }
 
+// Wine brings the modifier keys in line with the X server, where none is held, whenever one of its windows gains the
+// focus. So the button takes the focus first, and the keys are pressed until they stay down.
+void HoldKeys(const Dialog& sheet, std::initializer_list<BYTE> keys) {
+    SetFocus(sheet.GetItem(IDC_ABOUT_INFORMATION));
+    UiDriver::WaitUntil([&] {
+        for (const BYTE key : keys) keybd_event(key, 0, 0, 0);
+        UiDriver::Settle();
+        return std::ranges::all_of(keys, [](BYTE key) { return GetAsyncKeyState(key) < 0; });
+    });
+}
+
 TEST_F(About, TheButtonOpensTheReportOrWithThreeKeysTheDevelopmentOptions) {
     Run([&](Dialog& sheet) {
         const auto click = [&](std::initializer_list<BYTE> keys, const OString& caption) {
-            for (const BYTE key : keys) keybd_event(key, 0, 0, 0);
+            HoldKeys(sheet, keys);
             ui.ExpectDialog([&](Dialog& opened) {
                 for (const BYTE key : keys) keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
                 EXPECT_EQ(opened.GetCaption(), caption);
