@@ -71,7 +71,7 @@ void UCharacterGrid::SetCell(int row, int column, u16 character) {
 
 int UCharacterGrid::GetIndex(int row, int column) const {
     const int index = first + row * columns + column;
-    return row >= 0 && column >= 0 && cells.IsValidIndex(index) ? index : -1;
+    return row >= 0 && column >= 0 && column < columns && cells.IsValidIndex(index) ? index : -1;
 }
 
 int UCharacterGrid::HitTest(POINT point) const {

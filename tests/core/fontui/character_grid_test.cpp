@@ -62,6 +62,10 @@ TEST_F(CharacterGrid, LaysOutItsRange) {
     grid.SetTable(table);
     EXPECT_EQ(grid.GetIndex(0, 7), 39);
     EXPECT_EQ(grid.GetIndex(0, 8), -1);
+    // A column past the last names no cell, although first + column would lie inside the table.
+    grid.SetRange(0, 255);
+    EXPECT_EQ(grid.GetIndex(0, 16), -1);
+    EXPECT_EQ(grid.GetIndex(1, 15), 31);
 }
 
 TEST_F(CharacterGrid, ReplaceMode) {
