@@ -1,8 +1,9 @@
-"""Packs a folder of model data into a ".ddz" archive. The same input always gives the same bytes.
+"""Packs the files of a folder of model data into a ".ddz" archive. The same input always gives the same bytes.
 
-usage: pack_archive.py ARCHIVE FOLDER [ENTRY=FILE ...]
+usage: pack_archive.py ARCHIVE FILE... [ENTRY=FILE ...]
 
-A "NAME.record" in the folder becomes the entry "NAME.d" (see dpl_record.py); other files keep their names.
+A "NAME.record" becomes the entry "NAME.d" (see dpl_record.py); other files keep their names. The files are named one by
+one rather than by their folder, so that the build, whose command then changes, packs again when one is removed.
 """
 
 import re
@@ -48,17 +49,18 @@ def write_archive(path, entries):
             archive.writestr(zipfile.ZipInfo(name, ENTRY_TIME), content, zipfile.ZIP_DEFLATED)
 
 
-def main(archive, folder, *added):
+def main(archive, *arguments):
     entries = {}
-    for path in Path(folder).iterdir():
+    for argument in arguments:
+        name, added, file = argument.partition("=")
+        if added:
+            entries[name] = Path(file).read_bytes()
+            continue
         try:
-            name, content = read_entry(path)
+            name, content = read_entry(Path(argument))
         except ValueError as error:
-            sys.exit(f"{path}: {error}")
+            sys.exit(f"{argument}: {error}")
         entries[name] = content
-    for argument in added:
-        name, _, file = argument.partition("=")
-        entries[name] = Path(file).read_bytes()
     write_archive(archive, entries)
 
 
