@@ -3,6 +3,7 @@
 #include <deque>
 #include <thread>
 
+#include "core/library/platform.h"
 #include "core/model/database/model_database.h"
 #include "core/printer/library_entry.h"
 #include "core/settings/printer_info.h"
@@ -56,6 +57,17 @@ TEST_P(ShippedModel, LinksOnlyToSectionsThatExist) {
         const ZipEntry* file = model.GetArchive().FindEntry(selector[0] + ".d");
         EXPECT_TRUE(file && file->GetLines().Contains("[" + selector[1] + ']')) << database.GetSelector();
     }
+}
+
+// What a model's folder holds under a name that the base folder uses too would never be read.
+TEST_P(ShippedModel, HoldsNoEntryThatTheBaseArchiveHides) {
+    const OString prefix = GetModuleDirectory() + '\\' + (model.GetOemCode() + 1) + '#';
+    ZipArchive base;
+    ZipArchive own;
+    ASSERT_TRUE(base.AddArchive(prefix + "base.ddz") && own.AddArchive(prefix + model.GetModelCode() + ".ddz"));
+    ASSERT_TRUE(own.FindEntry("Model.d"));
+    const StringArray hiding = base.ListEntries();
+    for (const OString& name : own.ListEntries()) EXPECT_LT(hiding.FindNoCase(name), 0) << name;
 }
 
 TEST_P(ShippedModel, HasSizesResolutionsAndSpeeds) {
