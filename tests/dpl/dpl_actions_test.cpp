@@ -1,3 +1,4 @@
+#include "core/printer/sheet_host.h"
 #include "dpl/dpl_setting_keys.h"
 #include "host/stand_ins/rendering_stand_in.h"
 #include "support/test_driver.h"
@@ -118,6 +119,28 @@ TEST(DplActions, EveryActionHasItsOwnNameButThoseOfButtons) {
         }
     }
     EXPECT_EQ(nameless, std::vector({14, 1024, 1034}));
+}
+
+// On Windows 9x the pages are listed for the 16-bit sheet, so their order can be read there.
+TEST(DplDriver, AddsItsPagesAfterThoseOfTheCore) {
+    const RenderingStandIn rendering;
+    const TestDriver industrial(kIndustrialModel);
+    const ScopedPlatform windows9x("system");
+    const auto listPages = [](const TestDriver& driver, u32 flags) {
+        std::vector<PageDefinition>& pages = driver->GetBridgeChannel().pages;
+        pages.clear();
+        const int count = driver->AddPropertyPages(flags);
+        EXPECT_EQ(count, pages.size());
+        StringArray names;
+        for (const PageDefinition& page : pages) names.Add(page.templateName);
+        return names.Join(" ");
+    };
+    constexpr u32 kAll = kPagesFontsAndTools | kPagesGraphics | kPagesPageSetup | kPagesCache;
+    EXPECT_EQ(listPages(industrial, kAll),
+              "*:PAGE_SETUP *:GRAPHICS *:FONTS *:TOOLS *:CACHE/SETTINGS *:CACHE/CONTENTS PAGE_STOCK PAGE_OPTIONS");
+    EXPECT_EQ(listPages(industrial, kPagesGraphics | kPagesPageSetup),
+              "*:PAGE_SETUP *:GRAPHICS PAGE_STOCK PAGE_OPTIONS");
+    EXPECT_EQ(listPages(industrial, kPagesCache), "*:CACHE/SETTINGS *:CACHE/CONTENTS");
 }
 
 TEST(DplCommandStream, SoftwareSwitchesAddUp) {

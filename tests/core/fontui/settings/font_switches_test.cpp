@@ -132,6 +132,15 @@ TEST_F(FontSwitches, OnlyBitmapDownloadsHaveAChoiceOfSizes) {
     CloseDriver();
 }
 
+TEST_F(FontSwitches, APrinterThatTakesNoFontsHasNoPageForThem) {
+    CustomModel model(kIndustrialModel);
+    UsePrinter(model.Set("Font", "Download.TrueType=false\nDownload.Bitmap=false").Install());
+    RunFontSettings([](Dialog& sheet) {
+        EXPECT_EQ(sheet.GetPageTitles(), (Texts{"Printer Fonts", "Utility Fonts", "Encoding"}));
+    });
+    CloseDriver();
+}
+
 TEST_F(FontSwitches, ApplyingDropsTheModelsCachedData) {
     constexpr const char* kCachedKey = "MODEL:Stale";
     RunPage(GetUtilityFontsPage(), [&](Dialog& sheet) {
