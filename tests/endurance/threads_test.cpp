@@ -1,7 +1,6 @@
 // The spooler and applications call the library from many threads at once.
 #include <atomic>
 #include <deque>
-#include <latch>
 #include <thread>
 
 #include "endurance/cycles.h"
@@ -16,16 +15,19 @@ constexpr int kThreads = 8;
 constexpr int kPaperNameLength = 64;
 constexpr size_t kMostPapers = 64;
 
-// Starts all threads at the same moment.
+// Starts all threads at the same moment. Not with std::latch, whose waiting in this C++ library can miss its wake-up
+// where the system has no futex, and so hang the test.
 void RunOnAllThreads(const std::function<void(int thread)>& run) {
-    std::latch ready(kThreads);
+    const UniqueHandle start(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(start);
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
-            ready.arrive_and_wait();
+            WaitForSingleObject(start.Get(), INFINITE);
             run(thread);
         });
     }
+    SetEvent(start.Get());
 }
 
 // All that the three groups of exports say. The copies tell one caller's answers from another's.
