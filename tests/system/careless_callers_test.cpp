@@ -228,10 +228,12 @@ TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
                                      .pdmOut = devMode,
                                      .fMode = DM_IN_BUFFER | DM_COPY};
     PROPSHEETUI_INFO info = {.cbSize = sizeof info, .lParamInit = reinterpret_cast<LPARAM>(&header)};
-    SETRESULT_INFO result = {.cbSize = sizeof result, .Result = CPSUI_OK};
+    SETRESULT_INFO ok = {.cbSize = sizeof ok, .Result = CPSUI_OK};
+    SETRESULT_INFO cancel = {.cbSize = sizeof cancel, .Result = CPSUI_CANCEL};
     const std::pair<DWORD, LPARAM> calls[] = {{PROPSHEETUI_REASON_GET_INFO_HEADER, 0},
                                               {PROPSHEETUI_REASON_SET_RESULT, 0},
-                                              {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&result)},
+                                              {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&ok)},
+                                              {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&cancel)},
                                               {MAX_PROPSHEETUI_REASON_INDEX + 1, 0}};
     for (const char* sheet : {"DrvDocumentPropertySheets", "DrvDevicePropertySheets"}) {
         info.Reason = PROPSHEETUI_REASON_INIT;
@@ -248,6 +250,35 @@ TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
         EXPECT_FALSE(info.UserData) << sheet;
     }
     EXPECT_EQ(std::pair(devMode->dmSize, devMode->dmDriverExtra), std::pair(headerOnly.dmSize, WORD{0}));
+}
+
+// Applications that fill a DEVMODE of their own and hand it in as the output too.
+TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
+    for (const WORD size : {WORD{0}, WORD{offsetof(DEVMODEW, dmFields)}, WORD{156}, WORD{sizeof(DEVMODEW)}}) {
+        DEVMODEW own = {};
+        own.dmSize = size;
+        own.dmSpecVersion = 0x0320;
+        own.dmFields = DM_COPIES;
+        own.dmCopies = 3;
+        const GuardedBuffer buffer(AsBytes(&own, std::max<size_t>(size, offsetof(DEVMODEW, dmFields))));
+        DEVMODEW* devMode = buffer.As<DEVMODEW>();
+        std::wstring name = printer.GetName().GetWide();
+        DOCUMENTPROPERTYHEADER header = {.cbSize = sizeof header,
+                                         .hPrinter = printer.GetHandle(),
+                                         .pszPrinterName = name.data(),
+                                         .pdmIn = devMode,
+                                         .pdmOut = devMode,
+                                         .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+        EXPECT_EQ(library.Call<LONG>("DrvDocumentPropertySheets", static_cast<PROPSHEETUI_INFO*>(nullptr),
+                                     reinterpret_cast<LPARAM>(&header)),
+                  1);
+        EXPECT_EQ(std::tuple(devMode->dmSize, devMode->dmDriverExtra, devMode->dmSpecVersion),
+                  std::tuple(size, WORD{0}, WORD{0x0320}));
+        if (size > offsetof(DEVMODEW, dmCopies)) {
+            EXPECT_EQ(devMode->dmCopies, 3) << size;
+            EXPECT_EQ(devMode->dmPrintQuality, 203) << size;
+        }
+    }
 }
 
 TEST_F(CarelessCallers, CapabilitiesAreTheDriversOwnWhateverTheDevMode) {

@@ -130,6 +130,16 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header) {
 
     devMode.Merge(printer.GetDevMode(), *model);
     if (header->fMode & DM_IN_BUFFER) devMode.Merge(header->pdmIn, *model);
-    if (header->fMode & DM_OUT_BUFFER) devMode.CopyTo(header->pdmOut);
+    if (header->fMode & DM_OUT_BUFFER) {
+        // Applications fill a DEVMODE of their own and hand it in as the output too. When it is shorter than ours, all
+        // that is known of its room is the size it states, so it keeps its version and size, as on the sheet's road.
+        const bool isShortInput = header->pdmOut == header->pdmIn && (header->fMode & DM_IN_BUFFER) &&
+                                  GetDevModeBytes(header->pdmIn).size() < devMode.GetTotalSize();
+        if (isShortInput) {
+            MergeDevModes(header->pdmOut, devMode.Get(), *model);
+        } else {
+            devMode.CopyTo(header->pdmOut);
+        }
+    }
     return 1;
 }

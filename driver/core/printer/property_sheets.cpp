@@ -80,15 +80,28 @@ void CopyOut(const DEVMODEW* devMode, DEVMODEW* out) {
     if (out) std::ranges::copy(GetDevModeBytes(devMode), reinterpret_cast<u8*>(out));
 }
 
+// A buffer that is also the input keeps its own version and size. Without the flag its content means nothing.
+bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) {
+    return header.pdmOut && header.pdmOut == header.pdmIn && (header.fMode & DM_IN_BUFFER);
+}
+
 void DeliverDevMode(Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
-    // A buffer that is also the input keeps its own version and size. Without the flag its content means nothing.
-    const bool editsInPlace = header.pdmOut && header.pdmOut == header.pdmIn && (header.fMode & DM_IN_BUFFER);
-    if (editsInPlace) {
+    if (EditsInPlace(header)) {
         MergeDevModes(header.pdmOut, driver.GetDevMode(), driver.GetModel());
     } else {
         CopyOut(driver.GetDevMode(), header.pdmOut);
     }
     if (header.fMode & DM_UPDATE) OPrinterInfo(driver.GetPrinterHandle()).SetDevMode(driver.GetDevMode());
+}
+
+// What the sheet started from. An input that is also the output, and shorter than ours, has room for its own size only.
+void HandBackSnapshot(const Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
+    const DEVMODEW* snapshot = driver.GetDevModeSnapshot();
+    if (EditsInPlace(header) && GetDevModeBytes(header.pdmOut).size() < GetDevModeBytes(snapshot).size()) {
+        MergeDevModes(header.pdmOut, snapshot, driver.GetModel());
+    } else {
+        CopyOut(snapshot, header.pdmOut);
+    }
 }
 
 // The device sheet has no header to give.
@@ -101,7 +114,7 @@ LONG ApplySheetResult(PROPSHEETUI_INFO& info, LPARAM parameter, const DOCUMENTPR
     if (outcome->Result == CPSUI_OK && (mode & (DM_UPDATE | DM_COPY))) {
         DeliverDevMode(*driver, *header);
     } else if (outcome->Result == CPSUI_CANCEL && (mode & DM_COPY)) {
-        CopyOut(driver->GetDevModeSnapshot(), header->pdmOut);
+        HandBackSnapshot(*driver, *header);
     }
     info.Result = outcome->Result;
     return kDone;
