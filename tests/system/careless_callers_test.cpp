@@ -312,6 +312,9 @@ TEST_F(CarelessCallers, CapabilitiesAreTheDriversOwnWhateverTheDevMode) {
 TEST_F(CarelessCallers, AutomationSurvivesBadPathsAndActionNumbers) {
     const AutomationHost host(library, printer);
     const TempDirectory files;
+    for (const char* name : {"DAL_Settings_Export", "DAL_Settings_Import"}) {
+        host.Call(name, static_cast<const wchar_t*>(nullptr), DAL_ALL_SECTIONS);
+    }
     host.Call("DAL_Settings_Export", files.PathOf("missing\\settings.tds").GetWide(), DAL_ALL_SECTIONS);
     EXPECT_FALSE(OFile::Exists(files.PathOf("missing")));
     for (const OString& path : {files.PathOf("missing.tds"), files.GetPath(), files.Write("empty.tds", ""),
