@@ -42,29 +42,39 @@ protected:
 };
 
 TEST_F(CarelessCallers, CodecsRefuseMissingBuffersAndCounts) {
-    const GuardedBuffer source(ToBytes("Zm9vYmFy"));
-    for (const char* name : {"X16_LZ77_Encode", "X16_LZ77_Decode", "X16_LZ77_RawEncode", "X16_LZ77_RawDecode"}) {
+    // Each input is sound: with everything given, the call succeeds.
+    const std::pair<const char*, ByteBuffer> codecs[] = {
+        {"X16_LZ77_Encode", ByteBuffer(ToBytes("label label label label"))},
+        {"X16_LZ77_Decode", HexBytes("5A4C4942 17000000 10000000 789CCB494C4ACD51C841270164870861")},
+        {"X16_LZ77_RawEncode", ByteBuffer(ToBytes("abc"))},
+        {"X16_LZ77_RawDecode", HexBytes("4B4C4A0600")},
+    };
+    for (const auto& [name, input] : codecs) {
+        const GuardedBuffer source(input);
         const Untouched output(64);
+        u32 room = 64;
+        EXPECT_TRUE(library.Call<bool>(name, source.data(), source.size(), output.data(), &room)) << name;
+        std::ranges::fill(output, kUntouched);
         const struct {
             const void* source;
-            u32 length;
             void* output;
             u32 room;
             bool counted;
-        } cases[] = {{kNoData, 8, output.data(), 64, true},
-                     {source.data(), source.size(), nullptr, 64, true},
-                     {source.data(), source.size(), output.data(), 64, false},
-                     {source.data(), source.size(), output.data(), 0, true}};
+        } cases[] = {{kNoData, output.data(), 64, true},
+                     {source.data(), nullptr, 64, true},
+                     {source.data(), output.data(), 64, false},
+                     {source.data(), output.data(), 0, true}};
         for (const auto& test : cases) {
-            u32 room = test.room;
+            room = test.room;
             EXPECT_FALSE(
-                library.Call<bool>(name, test.source, test.length, test.output, test.counted ? &room : kNoCount))
+                library.Call<bool>(name, test.source, source.size(), test.output, test.counted ? &room : kNoCount))
                 << name << ", room " << test.room;
             EXPECT_EQ(room, test.room) << name;
         }
         EXPECT_TRUE(output.IsUntouched()) << name;
     }
 
+    const GuardedBuffer source(ToBytes("Zm9vYmFy"));
     for (const char* name : {"X16_Base64_Encode", "X16_Base64_Decode"}) {
         const Untouched output(16);
         u32 count = 99;
@@ -130,12 +140,14 @@ TEST_F(CarelessCallers, PictureBlocksThatDescribeNoPictureChangeNothing) {
     };
     const Untouched output(12);
     library.Call("X16_ImageStretch_Stretch", static_cast<const ImageStretchBlock*>(nullptr), output.data());
-    library.Call("X16_ImageStretch_Stretch", &blocks[0], static_cast<u8*>(nullptr));
+    const ImageStretchBlock whole = with([](ImageStretchBlock&) {});
+    library.Call("X16_ImageStretch_Stretch", &whole, static_cast<u8*>(nullptr));
     for (const ImageStretchBlock& block : blocks) library.Call("X16_ImageStretch_Stretch", &block, output.data());
     EXPECT_TRUE(output.IsUntouched());
 
-    // Formats that it does not know, and palettes that are missing, read as black.
-    for (const WORD depth : {WORD{0}, WORD{2}, WORD{8}, WORD{99}}) {
+    // The sound block writes its black pixels; formats that it does not know, and palettes that are missing, read as
+    // black too.
+    for (const WORD depth : {WORD{24}, WORD{0}, WORD{2}, WORD{8}, WORD{99}}) {
         const BITMAPINFOHEADER other = {.biBitCount = depth};
         const ImageStretchBlock block = with([&](ImageStretchBlock& b) { b.header = &other; });
         library.Call("X16_ImageStretch_Stretch", &block, output.data());
