@@ -8,7 +8,8 @@
 #include "core/library/array.h"
 #include "core/library/handles.h"
 
-// Threads are tested on the 64-bit build only: an emulated 32-bit process cannot start them reliably.
+// Tests that start threads, or open a dialog that does, run on the 64-bit build only, the one with the trapping
+// run-time checks.
 #define SKIP_WITHOUT_THREADS() \
     if (sizeof(void*) == 4) GTEST_SKIP() << "threads are tested on the 64-bit build"
 

@@ -31,7 +31,6 @@ public:
         }
         return -1;
     }
-    const OString& GetKeyAt(int position) const { return entries[position].key; }
     T& GetAt(int position) { return entries[position].value; }
     const T& GetAt(int position) const { return entries[position].value; }
 

@@ -1,5 +1,6 @@
 #include "core/model/spot_colors.h"
 
+#include "core/model/database/flag_words.h"
 #include "core/model/printer_model.h"
 #include "core/settings/settings_key.h"
 
@@ -42,7 +43,7 @@ void SpotColorSettings::SetMode(SpotColorMode newMode, bool force) {
     if (newMode == mode && !force) return;
     mode = newMode;
     for (u32 i = 0; i < kMaxInks; ++i) {
-        inks[i].flags = (inks[i].flags & ~Ink::kInUse) | (i < inkCount ? Ink::kInUse : 0);
+        inks[i].flags = WithFlag(inks[i].flags, Ink::kInUse, i < inkCount);
     }
 
     std::span<const COLORREF> colors;

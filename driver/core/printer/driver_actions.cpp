@@ -105,8 +105,7 @@ void EditStatusMonitoring(Driver& driver, HWND owner) {
 }
 
 void SendChosenFile(Driver& driver, HWND owner) {
-    constexpr UserInterface::FileFilter kFilters[] = {{IDS_FILTER_PRINT_FILES, "*.prn"}, {IDS_FILTER_ALL_FILES, "*.*"}};
-    const std::optional<OString> path = UserInterface::ChooseFileToOpen(driver, owner, IDS_PRINT_FILE, kFilters);
+    const std::optional<OString> path = UserInterface::ChoosePrintFile(driver, owner);
     if (path) driver.SendFileToPrinter(*path);
 }
 

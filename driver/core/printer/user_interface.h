@@ -60,5 +60,7 @@ void RefillPages(HWND sheet);
 // The path that the user chose in the open dialog.
 std::optional<OString> ChooseFileToOpen(Driver& driver, HWND owner, u32 titleTextId,
                                         std::span<const FileFilter> filters);
+// The same for a print file to send: "*.prn", or any file.
+std::optional<OString> ChoosePrintFile(Driver& driver, HWND owner);
 
 }  // namespace UserInterface

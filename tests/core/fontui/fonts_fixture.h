@@ -29,11 +29,6 @@ protected:
         CloseDriver();
     }
 
-    void Choose(Dialog& page, int menuButton, int command, Here here = Here::current()) {
-        ui.ExpectMenu(command, here);
-        page.Click(menuButton);
-    }
-
     // Chooses a command of the Font menu, and works the dialog that it opens.
     void Open(Dialog& page, int command, Script script, Here here = Here::current()) {
         ui.ExpectMenu(command, here);

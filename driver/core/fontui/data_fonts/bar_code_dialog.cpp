@@ -12,7 +12,6 @@ namespace {
 
 using enum Symbology;
 
-constexpr u32 kThousandthsPerInch = 1000;
 // The widest module on offer is a sixteenth of an inch.
 constexpr u32 kWidestModulesPerInch = 16;
 // Bounds the list of widths, for a stored font may claim any resolution.

@@ -25,7 +25,6 @@ constexpr i32 kSmallestSize = 20;
 constexpr i32 kLargestSize = 3600;
 
 constexpr u16 kShiftJisCodePage = 932;
-constexpr u32 kKilobyte = 1024;
 constexpr u32 kLargeFontFile = 2048 * kKilobyte;
 // In place of a code page, on the item that names a subset.
 constexpr u16 kSubsetItem = 0;

@@ -1,6 +1,8 @@
 // Turns lists of words in the model data into flags.
 #pragma once
 
+#include <concepts>
+
 #include "core/library/array.h"
 
 struct FlagWord {
@@ -18,3 +20,8 @@ u32 MatchWords(const StringArray& items, FlagWords words, WordCase wordCase = Wo
 u32 MatchRestrictedMethods(const StringArray& items);
 
 constexpr u32 FlagIf(bool condition, u32 flag) { return condition ? flag : 0; }
+// `flags` with `flag` set or cleared.
+template <std::unsigned_integral T>
+constexpr T WithFlag(T flags, u32 flag, bool on) {
+    return static_cast<T>(on ? flags | flag : flags & ~flag);
+}

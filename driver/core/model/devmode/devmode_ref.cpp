@@ -99,8 +99,6 @@ void DevModeRef::CreateDefault(const PrinterModel& model) {
     BuildDefault(model);
 }
 
-void DevModeRef::CreateCopy(const DEVMODEW* source) { Own(ByteBuffer(GetDevModeBytes(source))); }
-
 void DevModeRef::CopyTo(void* buffer) const { MemMove(buffer, devMode, GetTotalSize()); }
 
 void DevModeRef::BuildDefault(const PrinterModel& model) {

@@ -24,8 +24,6 @@ public:
     void Attach(DEVMODEW* wrapped);
     void Allocate();
     void CreateDefault(const PrinterModel& model);
-    // Owns a copy of the source's dmSize + dmDriverExtra bytes; empty for null.
-    void CreateCopy(const DEVMODEW* source);
 
     explicit operator bool() const { return devMode != nullptr; }
     DEVMODEW* Get() const { return devMode; }

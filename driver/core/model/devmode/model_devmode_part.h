@@ -3,6 +3,7 @@
 
 #include "core/library/image_dither.h"
 #include "core/library/ostring.h"
+#include "core/model/database/flag_words.h"
 #include "core/model/devmode/devmode_layout.h"
 
 class PrinterModel;
@@ -16,7 +17,7 @@ struct DitherSettings : DitherParameters {
 
     void SetDefaults();
     void Validate();
-    void SetFlag(u32 flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+    void SetFlag(u32 flag, bool on) { flags = WithFlag(flags, flag, on); }
 };
 static_assert(sizeof(DitherSettings) == 24);
 
@@ -39,7 +40,7 @@ struct ModelDevModePart {
     void Validate(const PrinterModel& model);
 
     bool HasFlag(Flag flag) const { return flags & flag; }
-    void SetFlag(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+    void SetFlag(Flag flag, bool on) { flags = WithFlag(flags, flag, on); }
     bool UsesDitherMethod5() const { return dither.method == DitherMethod::kDiffusionAlias; }
 
     // A slot out of range reads as empty and takes nothing.

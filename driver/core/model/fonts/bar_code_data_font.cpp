@@ -7,7 +7,6 @@ namespace {
 
 using enum Symbology;
 
-constexpr u32 kThousandthsPerInch = 1000;
 constexpr i32 kDefaultModuleWidth = 15;
 constexpr u32 kDefaultGuardBarExtension = 65;
 

@@ -7,6 +7,9 @@
 class PrinterModel;
 struct CapabilitiesData;
 
+// Module widths are given in these.
+constexpr u32 kThousandthsPerInch = 1000;
+
 enum class HumanReadable { kNone, kAbove, kBelow };
 
 class BarCodeDataFont final : public DataFont {

@@ -3,6 +3,7 @@
 
 #include "core/library/memory.h"
 #include "core/library/ostring.h"
+#include "core/model/database/flag_words.h"
 
 class BarCodeDataFont;
 class RfidDataFont;
@@ -59,7 +60,7 @@ public:
     void SetCodePage(u32 dataCodePage);
     bool IsUtfCodePage() const;
     bool GetOptionFlag() const { return flags & kOptionFlag; }
-    void SetOptionFlag(bool on) { flags = on ? flags | kOptionFlag : flags & ~kOptionFlag; }
+    void SetOptionFlag(bool on) { flags = WithFlag(flags, kOptionFlag, on); }
 
     // The header and the whole option block.
     u32 GetPackedSize() const { return static_cast<u32>(sizeof(DataFontHeader) + GetBlockBytes().size()); }

@@ -1,6 +1,7 @@
 // One label stock.
 #pragma once
 
+#include "core/model/database/flag_words.h"
 #include "core/model/media/named_item_list.h"
 #include "core/model/size_pair.h"
 
@@ -58,7 +59,7 @@ public:
     static OString MakeKey(u32 number);
 
 private:
-    void SetFlag(FormData::Flag flag, bool on) { data.flags = on ? data.flags | flag : data.flags & ~flag; }
+    void SetFlag(FormData::Flag flag, bool on) { data.flags = WithFlag(data.flags, flag, on); }
 
     FormData data;
     u16 paperId = kNotListed;

@@ -12,7 +12,6 @@ public:
     const OString& GetName() const { return name; }
     // Only the characters are kept, so that the narrow form is ANSI whatever the text came from.
     void SetName(const OString& text) { name = OString(text.GetWide()); }
-    i32 GetRank() const { return rank; }
     void SetRank(i32 sortRank) { rank = sortRank; }
 
     // The higher rank first, then by name.

@@ -106,11 +106,6 @@ OString UiResources::GetLanguage() {
     return language;
 }
 
-OString UiResources::GetSystemLanguage() {
-    ReadPreferences();
-    return systemLanguage;
-}
-
 OString UiResources::GetEffectiveLanguage() {
     return GetLanguage().EqualsNoCase(kSystemLanguage) ? systemLanguage : language;
 }

@@ -23,7 +23,6 @@ public:
 
     // The user's choice: a three-letter code, or kSystemLanguage.
     OString GetLanguage();
-    OString GetSystemLanguage();
     // Asks first when the language's script may be unreadable here. The texts change with the next Driver.
     void SetLanguage(HWND owner, const OString& code);
     bool IsLanguageUsable(const OString& code) const;

@@ -9,6 +9,9 @@
 #include "core/settings/printer_settings_key.h"
 #include "core/ui/framework/control_host.h"
 
+// Sizes are shown in kilobytes of this many bytes.
+constexpr u32 kKilobyte = 1024;
+
 // The answers of OnCommand and OnNotify. Only "handled" is followed by a refresh and an update of the Apply button.
 constexpr bool kHandled = false;
 constexpr bool kNotHandled = true;

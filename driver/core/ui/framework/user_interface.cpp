@@ -4,6 +4,7 @@
 #include "core/ui/framework/file_dialog.h"
 #include "core/ui/framework/page.h"
 #include "core/ui/framework/sheet_builder.h"
+#include "resources/driver_ids.h"
 
 namespace UserInterface {
 
@@ -27,6 +28,11 @@ std::optional<OString> ChooseFileToOpen(Driver& driver, HWND owner, u32 titleTex
     for (const FileFilter& filter : filters) dialog.AddFilter(filter.nameTextId, filter.pattern);
     if (!dialog.Run(FileDialog::kOpen)) return std::nullopt;
     return dialog.GetPath();
+}
+
+std::optional<OString> ChoosePrintFile(Driver& driver, HWND owner) {
+    constexpr FileFilter kFilters[] = {{IDS_FILTER_PRINT_FILES, "*.prn"}, {IDS_FILTER_ALL_FILES, "*.*"}};
+    return ChooseFileToOpen(driver, owner, IDS_PRINT_FILE, kFilters);
 }
 
 }  // namespace UserInterface

@@ -5,6 +5,7 @@
 #include "core/library/byte_reader.h"
 #include "core/library/checksum.h"
 #include "core/library/numbers.h"
+#include "core/ui/framework/page.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ const CacheObject* CacheDirectory::Find(u32 id) const {
 }
 
 OString FormatCacheSize(u32 bytes, const NumberFormat& format) {
-    constexpr u32 kKilobyte = 1024;
     constexpr u32 kFirstWithoutDecimal = 100;
     const u32 kilobytes = MulDivRoundUnsigned(bytes, 1, kKilobyte);
     if (bytes == 0 || kilobytes >= kFirstWithoutDecimal) return OString::FromUnsigned(kilobytes) + " K";

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr u32 kKilobyte = 1024;
-
 // The two fields for the numbers of one kind of object.
 struct NumberFields {
     int lowestId;

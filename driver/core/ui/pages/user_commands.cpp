@@ -12,7 +12,6 @@
 #include "core/ui/controls/pop_button.h"
 #include "core/ui/framework/page.h"
 #include "resources/common_ids.h"
-#include "resources/driver_ids.h"
 #include "resources/user_commands_ids.h"
 
 namespace {
@@ -152,8 +151,7 @@ void UserCommandsPage::InsertControlCode(char code) {
 }
 
 void UserCommandsPage::ChooseFile() {
-    constexpr UserInterface::FileFilter kFilters[] = {{IDS_FILTER_PRINT_FILES, "*.prn"}, {IDS_FILTER_ALL_FILES, "*.*"}};
-    const std::optional<OString> path = UserInterface::ChooseFileToOpen(*driver, window, IDS_PRINT_FILE, kFilters);
+    const std::optional<OString> path = UserInterface::ChoosePrintFile(*driver, window);
     if (!path) return;
     GetSelectedCommand() = OString(functionChar) + '?' + *path;
     textStale = true;

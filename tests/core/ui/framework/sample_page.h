@@ -91,7 +91,6 @@ protected:
     SamplePageTest() { SamplePage::events.clear(); }
     ~SamplePageTest() override { EXPECT_EQ(SamplePage::living, 0); }
 
-    DevModeRef GetDevMode() { return DevModeRef(GetDriver().GetDevMode()); }
     void WithPage(const std::function<void(Dialog&, SamplePage&)>& script, Here here = Here::current()) {
         RunDialog(
             kSampleDialog, [&](Dialog& dialog) { script(dialog, SamplePage::Of(dialog.GetWindow())); }, here);

@@ -20,11 +20,6 @@ protected:
 
     void Run(Script script) { RunSheet({GetCacheContentsPage(), GetCacheSettingsPage()}, std::move(script)); }
 
-    void Choose(Dialog& sheet, int buttonId, int command) {
-        ui.ExpectMenu(command);
-        sheet.Click(buttonId);
-    }
-
     // Spares the wait for the next second.
     static void Poll(Dialog& sheet) { SendMessageW(sheet.GetPage(), WM_TIMER, 1, 0); }
 

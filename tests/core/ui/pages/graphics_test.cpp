@@ -70,7 +70,6 @@ TEST(Halftone, IsImitatedByPatternAndGamma) {
 
 class Graphics : public PageTest {
 protected:
-    DevModeRef GetDevMode() { return DevModeRef(GetDriver().GetDevMode()); }
     DitherSettings& GetDither() { return GetDevMode().GetModelPart()->dither; }
     void Run(Script script, Here here = Here::current()) { RunPage(GetGraphicsPage(), std::move(script), here); }
     // The place is in percent of the preview's size.

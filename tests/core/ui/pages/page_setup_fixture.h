@@ -9,7 +9,6 @@
 
 class PageSetupTest : public PageTest {
 protected:
-    DevModeRef GetDevMode() { return DevModeRef(GetDriver().GetDevMode()); }
     void AddStock(const OString& name, const FormData& data = {.width = 50800, .length = 25400}) {
         GetDriver().GetStockList().Append(MakeStock(name, data));
         GetDriver().GetStockList().Normalize();
