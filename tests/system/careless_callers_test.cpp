@@ -39,6 +39,17 @@ protected:
     RenderingStandIn rendering{library.GetModule()};
     TestPrinter printer{OptionsFor(kDesktopModel)};
     const HANDLE closed = MakeClosedHandle(printer);
+    std::wstring printerName = printer.GetName().GetWide();
+
+    // The application's own DEVMODE is both input and output.
+    DOCUMENTPROPERTYHEADER MakeHeaderEditingInPlace(DEVMODEW* devMode, DWORD mode) {
+        return {.cbSize = sizeof(DOCUMENTPROPERTYHEADER),
+                .hPrinter = printer.GetHandle(),
+                .pszPrinterName = printerName.data(),
+                .pdmIn = devMode,
+                .pdmOut = devMode,
+                .fMode = mode};
+    }
 };
 
 TEST_F(CarelessCallers, CodecsRefuseMissingBuffersAndCounts) {
@@ -232,13 +243,7 @@ TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
     headerOnly.dmSize = offsetof(DEVMODEW, dmFields);
     const GuardedBuffer shortest(AsBytes(&headerOnly, headerOnly.dmSize));
     DEVMODEW* devMode = shortest.As<DEVMODEW>();
-    std::wstring name = printer.GetName().GetWide();
-    DOCUMENTPROPERTYHEADER header = {.cbSize = sizeof header,
-                                     .hPrinter = printer.GetHandle(),
-                                     .pszPrinterName = name.data(),
-                                     .pdmIn = devMode,
-                                     .pdmOut = devMode,
-                                     .fMode = DM_IN_BUFFER | DM_COPY};
+    DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(devMode, DM_IN_BUFFER | DM_COPY);
     PROPSHEETUI_INFO info = {.cbSize = sizeof info, .lParamInit = reinterpret_cast<LPARAM>(&header)};
     SETRESULT_INFO ok = {.cbSize = sizeof ok, .Result = CPSUI_OK};
     SETRESULT_INFO cancel = {.cbSize = sizeof cancel, .Result = CPSUI_CANCEL};
@@ -274,13 +279,7 @@ TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
         own.dmCopies = 3;
         const GuardedBuffer buffer(AsBytes(&own, std::max<size_t>(size, offsetof(DEVMODEW, dmFields))));
         DEVMODEW* devMode = buffer.As<DEVMODEW>();
-        std::wstring name = printer.GetName().GetWide();
-        DOCUMENTPROPERTYHEADER header = {.cbSize = sizeof header,
-                                         .hPrinter = printer.GetHandle(),
-                                         .pszPrinterName = name.data(),
-                                         .pdmIn = devMode,
-                                         .pdmOut = devMode,
-                                         .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+        DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(devMode, DM_IN_BUFFER | DM_OUT_BUFFER);
         EXPECT_EQ(library.Call<LONG>("DrvDocumentPropertySheets", static_cast<PROPSHEETUI_INFO*>(nullptr),
                                      reinterpret_cast<LPARAM>(&header)),
                   1);
