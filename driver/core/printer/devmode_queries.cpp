@@ -130,16 +130,20 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header) {
 
     devMode.Merge(printer.GetDevMode(), *model);
     if (header->fMode & DM_IN_BUFFER) devMode.Merge(header->pdmIn, *model);
-    if (header->fMode & DM_OUT_BUFFER) {
-        // Applications fill a DEVMODE of their own and hand it in as the output too. When it is shorter than ours, all
-        // that is known of its room is the size it states, so it keeps its version and size, as on the sheet's road.
-        const bool isShortInput = header->pdmOut == header->pdmIn && (header->fMode & DM_IN_BUFFER) &&
-                                  GetDevModeBytes(header->pdmIn).size() < devMode.GetTotalSize();
-        if (isShortInput) {
-            MergeDevModes(header->pdmOut, devMode.Get(), *model);
-        } else {
-            devMode.CopyTo(header->pdmOut);
-        }
-    }
+    if (header->fMode & DM_OUT_BUFFER) HandBackDevMode(*header, devMode.Get(), *model);
     return 1;
+}
+
+bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) {
+    return header.pdmOut && header.pdmOut == header.pdmIn && (header.fMode & DM_IN_BUFFER);
+}
+
+void HandBackDevMode(const DOCUMENTPROPERTYHEADER& header, const DEVMODEW* devMode, const PrinterModel& model) {
+    if (!header.pdmOut) return;
+    const Bytes bytes = GetDevModeBytes(devMode);
+    if (EditsInPlace(header) && GetDevModeBytes(header.pdmOut).size() < bytes.size()) {
+        MergeDevModes(header.pdmOut, devMode, model);
+    } else {
+        MemMove(header.pdmOut, bytes.data(), bytes.size());
+    }
 }

@@ -6,6 +6,7 @@
 
 class DevModeRef;
 class OString;
+class PrinterModel;
 class SettingsKey;
 
 // Caches the driver's default DEVMODE; saving the settings puts the working DEVMODE in its place.
@@ -24,3 +25,10 @@ i32 QueryDeviceCapability(HANDLE printer, const wchar_t* printerName, u16 capabi
 // DrvDocumentPropertySheets without a sheet: gives the size of a DEVMODE when none is asked for, else 1, or 0 for
 // failure.
 i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header);
+
+// Whether the caller's output is also its input. Without DM_IN_BUFFER the output's content means nothing.
+bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header);
+// Writes the DEVMODE to the caller's output. Applications fill a DEVMODE of their own and hand it in as the output too;
+// when it is shorter than this one, all that is known of its room is the size it states, so the DEVMODE is merged into
+// it and it keeps its own version and size. Any other output takes all of it.
+void HandBackDevMode(const DOCUMENTPROPERTYHEADER& header, const DEVMODEW* devMode, const PrinterModel& model);

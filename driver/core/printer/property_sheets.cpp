@@ -4,6 +4,7 @@
 #include "core/library/platform.h"
 #include "core/model/devmode/devmode_ref.h"
 #include "core/model/printer_model.h"
+#include "core/printer/devmode_queries.h"
 #include "core/printer/driver_interface.h"
 #include "core/printer/open_driver.h"
 #include "core/printer/properties_hook.h"
@@ -80,11 +81,7 @@ void CopyOut(const DEVMODEW* devMode, DEVMODEW* out) {
     if (out) std::ranges::copy(GetDevModeBytes(devMode), reinterpret_cast<u8*>(out));
 }
 
-// A buffer that is also the input keeps its own version and size. Without the flag its content means nothing.
-bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) {
-    return header.pdmOut && header.pdmOut == header.pdmIn && (header.fMode & DM_IN_BUFFER);
-}
-
+// A buffer that is also the input keeps its own version and size.
 void DeliverDevMode(Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
     if (EditsInPlace(header)) {
         MergeDevModes(header.pdmOut, driver.GetDevMode(), driver.GetModel());
@@ -92,16 +89,6 @@ void DeliverDevMode(Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
         CopyOut(driver.GetDevMode(), header.pdmOut);
     }
     if (header.fMode & DM_UPDATE) OPrinterInfo(driver.GetPrinterHandle()).SetDevMode(driver.GetDevMode());
-}
-
-// What the sheet started from. An input that is also the output, and shorter than ours, has room for its own size only.
-void HandBackSnapshot(const Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
-    const DEVMODEW* snapshot = driver.GetDevModeSnapshot();
-    if (EditsInPlace(header) && GetDevModeBytes(header.pdmOut).size() < GetDevModeBytes(snapshot).size()) {
-        MergeDevModes(header.pdmOut, snapshot, driver.GetModel());
-    } else {
-        CopyOut(snapshot, header.pdmOut);
-    }
 }
 
 // The device sheet has no header to give.
@@ -114,7 +101,7 @@ LONG ApplySheetResult(PROPSHEETUI_INFO& info, LPARAM parameter, const DOCUMENTPR
     if (outcome->Result == CPSUI_OK && (mode & (DM_UPDATE | DM_COPY))) {
         DeliverDevMode(*driver, *header);
     } else if (outcome->Result == CPSUI_CANCEL && (mode & DM_COPY)) {
-        HandBackSnapshot(*driver, *header);
+        HandBackDevMode(*header, driver->GetDevModeSnapshot(), driver->GetModel());
     }
     info.Result = outcome->Result;
     return kDone;
