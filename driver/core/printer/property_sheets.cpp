@@ -77,16 +77,12 @@ LONG FillSheetInfoHeader(const PROPSHEETUI_INFO& info, LPARAM parameter, wchar_t
     return kDone;
 }
 
-void CopyOut(const DEVMODEW* devMode, DEVMODEW* out) {
-    if (out) std::ranges::copy(GetDevModeBytes(devMode), reinterpret_cast<u8*>(out));
-}
-
-// A buffer that is also the input keeps its own version and size.
+// A buffer that is also the input keeps its own version and size, whatever its size.
 void DeliverDevMode(Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
     if (EditsInPlace(header)) {
         MergeDevModes(header.pdmOut, driver.GetDevMode(), driver.GetModel());
     } else {
-        CopyOut(driver.GetDevMode(), header.pdmOut);
+        HandBackDevMode(header, driver.GetDevMode(), driver.GetModel());
     }
     if (header.fMode & DM_UPDATE) OPrinterInfo(driver.GetPrinterHandle()).SetDevMode(driver.GetDevMode());
 }
