@@ -159,6 +159,16 @@ TEST_F(Fonts, OffersWhatTheModelAndTheSelectionAllow) {
     });
 }
 
+TEST_F(Fonts, AMappingOfAKindWithoutADialogIsNotOpened) {
+    FontMapping& mapping = AddSubstitution("Verdana", "Smooth");
+    RunFonts([&](Dialog& page) {
+        mapping.kind = FontMapping::Kind{2};  // After the row was made.
+        page.Select(IDC_FONTS_LIST, "Verdana");
+        page.DoubleClick(IDC_FONTS_LIST);  // A dialog would fail the test.
+        Choose(page, IDC_FONTS_FONT_MENU, IDM_FONTS_PROPERTIES);
+    });
+}
+
 TEST_F(Fonts, DeletesExactlyTheSelectedFontsAfterOneQuestion) {
     AddUserFont("Arial");
     AddUserFont("A*");
