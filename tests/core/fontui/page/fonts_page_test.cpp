@@ -92,6 +92,21 @@ TEST_F(Fonts, ListsAndDescribesEveryKind) {
     EXPECT_EQ(rendering.GetOpenContextCount(), 0);
 }
 
+TEST_F(Fonts, ABitmapFontIsNamedWithItsSizeAndAnyScale) {
+    const struct {
+        const char* face;
+        u16 pointSize;
+        u32 scaleFactor;
+    } fonts[] = {{"A", 120, 0x10000}, {"B", 100, 0xC0000000}};
+    for (const auto& [face, pointSize, scaleFactor] : fonts) {
+        DownloadedFont& font = AddDownloaded(face, face);
+        font.type = FontType::kBitmap;
+        font.pointSize = pointSize;
+        font.scaleFactor = scaleFactor;
+    }
+    RunFonts([&](Dialog& page) { EXPECT_EQ(page.GetItems(IDC_FONTS_LIST), (Texts{"A 12", "B 10 (4915200%)"})); });
+}
+
 TEST_F(Fonts, SelectingManyRowsRefreshesOnlyAfterTheLast) {
     for (const char* name : {"a", "b", "c"}) AddAlias(name, "Smooth");
     RunFonts([&](Dialog& page) {
