@@ -178,6 +178,12 @@ std::vector<int> Dialog::GetEnabledControls() const {
 
 int Dialog::GetSliderPosition(int id) const { return Send(GetItem(id), TBM_GETPOS); }
 
+INT_PTR Dialog::AnswerCommand(int id, int code) const {
+    const HWND page = GetPage();
+    const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(page, DWLP_DLGPROC));
+    return procedure(page, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
 Texts Dialog::GetItems(int id) const {
     const HWND list = GetItem(id);
     Texts items;

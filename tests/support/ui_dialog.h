@@ -39,6 +39,9 @@ public:
     // The ids of the visible controls that take input and are enabled, without OK, Cancel and Help.
     std::vector<int> GetEnabledControls() const;
     int GetSliderPosition(int id) const;
+    // What the procedure of the current page answers to a command of the control, before the dialog manager makes
+    // the message's result of it.
+    INT_PTR AnswerCommand(int id, int code) const;
 
     // Lists are combo boxes, list boxes, list views (their first column) and tab controls.
     Texts GetItems(int id) const;

@@ -126,14 +126,16 @@ class DplStockPage : public DplPartPage {
         SetControlText(IDC_CUT_COUNT, mode == Part::kCutAfterJob ? OString() : OString::FromUnsigned(part.cutCount));
     }
 
-    // Peeling leaves no choice: a printer that does not wait for its sensor has to pause.
+    // Peeling leaves no choice: a printer that does not wait for its sensor has to pause. A model without the option
+    // leaves the check box as the template made it.
     void ShowActionOption(const Part& part) {
         const DplPostPrintAction action = part.GetPostPrintAction();
         const bool isChoice = action == kTear || action == kCut;
-        const bool isWanted =
-            isChoice ? part.stockFlags.actionOption : action == kPeel && !part.stockFlags.usePresentSensor;
-        const bool isOn = isWanted && GetRecord().hasActionOption;
         EnableControl(IDC_ACTION_OPTION, isChoice && GetRecord().hasActionOption);
+        if (!GetRecord().hasActionOption) return;
+
+        const bool isOn =
+            isChoice ? part.stockFlags.actionOption : action == kPeel && !part.stockFlags.usePresentSensor;
         SetControlCheck(IDC_ACTION_OPTION, isOn);
         SetControlText(IDC_ACTION_OPTION_NOTE, isOn ? LoadString(IDS_DPL_ACTION_OPTION_NOTE) : OString());
     }

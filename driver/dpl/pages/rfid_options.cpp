@@ -22,15 +22,28 @@ class RfidOptionsDialog : public UPage {
         DisableIfRestricted();
     }
 
-    void UpdateControls(bool) override {
-        SetControlCheck(IDC_RFID_USE_CURRENT, useCurrentSettings);
-        EnableAllControls(!useCurrentSettings, IDC_RFID_POSITION_GROUP, IDC_RFID_ERASE_ON_ERROR);
-        SetControlCheck(IDC_RFID_ERASE_ON_ERROR, !useCurrentSettings && eraseOnError);
+    // Only what a command has flagged is shown again, so that a field is not rewritten while the user types in it.
+    void UpdateControls(bool initial) override {
+        if (initial) SetControlCheck(IDC_RFID_USE_CURRENT, useCurrentSettings);
+        if (std::exchange(positionDirty, false) || initial) ShowPosition();
+        if (std::exchange(retriesDirty, false) || initial) ShowRetries();
+    }
+
+    void ShowPosition() {
+        EnableAllControls(!useCurrentSettings, IDC_RFID_POSITION_GROUP, IDC_RFID_POSITION);
         if (useCurrentSettings) {
             positionEdit.SetText("");
-            SetControlText(IDC_RFID_RETRIES, "");
         } else {
             positionEdit.SetValue(Length(transponderPosition));
+        }
+    }
+
+    void ShowRetries() {
+        EnableAllControls(!useCurrentSettings, IDC_RFID_ERRORS_GROUP, IDC_RFID_ERASE_ON_ERROR);
+        SetControlCheck(IDC_RFID_ERASE_ON_ERROR, !useCurrentSettings && eraseOnError);
+        if (useCurrentSettings) {
+            SetControlText(IDC_RFID_RETRIES, "");
+        } else {
             SetControlInt(IDC_RFID_RETRIES, retriesPerLabel);
         }
     }
@@ -40,10 +53,20 @@ class RfidOptionsDialog : public UPage {
             case IDC_RFID_POSITION:
             case IDC_RFID_RETRIES:
                 if (command.IsUserChange()) TakeTypedValue(command.id);
-                return command.IsKillFocus() ? kHandled : kNotHandled;
-            case IDC_RFID_USE_CURRENT: useCurrentSettings = IsControlChecked(command.id); return kHandled;
+                if (!command.IsKillFocus()) return kNotHandled;
+                (command.id == IDC_RFID_POSITION ? positionDirty : retriesDirty) = true;
+                return kHandled;
+            case IDC_RFID_USE_CURRENT:
+                useCurrentSettings = IsControlChecked(command.id);
+                positionDirty = retriesDirty = true;
+                return kHandled;
             case IDC_RFID_ERASE_ON_ERROR: eraseOnError = IsControlChecked(command.id); return kHandled;
-            default: return kNotHandled;
+            default: {
+                // The labels and groups leave theirs to the base. A command from outside the dialog's own controls
+                // is taken, and changes nothing.
+                const bool isOwn = command.id >= IDC_RFID_USE_CURRENT && command.id <= IDC_RFID_ERASE_ON_ERROR;
+                return isOwn ? kNotHandled : kHandled;
+            }
         }
     }
 
@@ -72,6 +95,8 @@ class RfidOptionsDialog : public UPage {
     i32 transponderPosition = 0;  // Micrometres.
     i32 retriesPerLabel = 0;
     bool eraseOnError = true;
+    bool positionDirty = false;
+    bool retriesDirty = false;
 };
 
 }  // namespace

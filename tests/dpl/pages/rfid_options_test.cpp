@@ -48,6 +48,23 @@ TEST_F(RfidOptions, ShowingAndHidingValuesDoesNotChangeThem) {
     EXPECT_EQ(GetSettings().GetRecord<u8>("Settings:RFID/Erase On Error"), 1);
 }
 
+TEST_F(RfidOptions, ACommandFromElsewhereIsTakenAndChangesNothing) {
+    Run([](Dialog& dialog) {
+        dialog.Check(IDC_RFID_USE_CURRENT, false);
+        dialog.Type(IDC_RFID_RETRIES, "99");
+        // A plain dialog answers FALSE for what its page took, TRUE for what it left to the base.
+        for (const auto& [id, answer] : {std::pair(IDC_RFID_USE_CURRENT - 1, FALSE),
+                                         {IDC_RFID_ERASE_ON_ERROR + 1, FALSE},
+                                         {IDC_RFID_RETRIES_LABEL, TRUE}}) {
+            EXPECT_EQ(dialog.AnswerCommand(id, BN_CLICKED), answer) << id;
+        }
+        EXPECT_EQ(dialog.GetText(IDC_RFID_RETRIES), "99");
+        EXPECT_TRUE(dialog.IsChecked(IDC_RFID_ERASE_ON_ERROR));
+        dialog.Ok();
+    });
+    EXPECT_EQ(GetSettings().GetDword(kRetriesKey), 10);
+}
+
 TEST_F(RfidOptions, CancelAndARestrictedUserStoreNothing) {
     Run([](Dialog& dialog) { dialog.Check(IDC_RFID_USE_CURRENT, false); });
     RestrictUser();

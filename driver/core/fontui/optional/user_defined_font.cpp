@@ -61,8 +61,6 @@ class OptionalFontEditPage : public UPage {
         typeButtons.EnableValue(FontType::kTrueType, canScale);
         characterSetList.Attach(this, IDC_USER_FONT_CHARACTER_SET);
         pointSizeList.Attach(this, IDC_USER_FONT_POINT_SIZE);
-        pointSizeList.AddStrings({"4", "5", "6", "7", "8", "9", "10", "10.5", "11", "12", "14", "16", "18", "20", "24",
-                                  "28", "36", "48", "72"});
 
         SetControlText(IDC_USER_FONT_NAME, font.name);
         SetControlText(IDC_USER_FONT_DESCRIPTION, font.description);
@@ -117,6 +115,12 @@ class OptionalFontEditPage : public UPage {
     }
 
     void ShowSizes() {
+        // Only a bitmap font comes in sizes.
+        pointSizeList.ResetContent();
+        if (font.IsBitmap()) {
+            pointSizeList.AddStrings({"4", "5", "6", "7", "8", "9", "10", "10.5", "11", "12", "14", "16", "18", "20",
+                                      "24", "28", "36", "48", "72"});
+        }
         SetPointSize(font.GetBaseSize());
         font.SetHorizontalRatio(font.IsBitmap() ? 1 : LimitRatio(font.GetHorizontalRatio()));
         font.SetVerticalRatio(LimitRatio(font.GetVerticalRatio()));
@@ -193,8 +197,9 @@ class OptionalFontEditPage : public UPage {
                 if (command.IsClick()) SelectScreenFont();
                 return kHandled;
             case IDC_USER_FONT_LOCATION:
-                if (command.IsSelChange()) font.location = locationList.GetSelectedItemData();
-                return kNotHandled;
+                if (!command.IsSelChange()) return kNotHandled;
+                font.location = locationList.GetSelectedItemData();
+                return kHandled;
             case IDC_USER_FONT_POINT_SIZE:
                 if (const auto text = GetEnteredText(pointSizeList, command.code)) SetPointSize(ParseDecimal(*text));
                 return RefreshSizesIf(command.code == CBN_KILLFOCUS);

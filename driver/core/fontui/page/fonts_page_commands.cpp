@@ -113,6 +113,8 @@ void FontsPage::EditSelection() {
 }
 
 void FontsPage::EditMapping(FontMapping& listed) {
+    // A kind that neither dialog knows is left alone.
+    if (!listed.IsAlias() && listed.kind != FontMapping::Kind::kSubstitution) return;
     FontMapping copy = listed;
     const auto runDialog = listed.IsAlias() ? RunAliasDialog : RunSubstitutionDialog;
     if (!runDialog(*this, copy, &listed) || IsRestricted()) return;

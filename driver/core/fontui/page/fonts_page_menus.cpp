@@ -29,12 +29,13 @@ constexpr ViewItem kViewItems[] = {
 struct ActionItem {
     int id;
     Action action;
-    bool alwaysEnabled = false;
+    // Else the item keeps the state of the menu's template; the action still runs only where it is available.
+    bool followsAction = true;
 };
 constexpr ActionItem kActionItems[] = {
     {IDM_FONTS_SETTINGS, Action::kFontSettings},
     {IDM_FONTS_INSTALLED_FEATURES, Action::kInstalledFeatures},
-    {IDM_FONTS_DRIVER_SETTINGS, Action::kDriverSettings, true},
+    {IDM_FONTS_DRIVER_SETTINGS, Action::kDriverSettings, false},
 };
 
 template <typename Item>
@@ -90,7 +91,7 @@ void FontsPage::UpdateMenu(UMenu& menu) const {
     RemoveUnofferedItems(menu, GetPrinterModel());
     for (const FontCommandItem& item : GetFontCommands()) menu.EnableItem(item.id, (this->*item.isEnabled)());
     for (const ActionItem& item : kActionItems) {
-        menu.EnableItem(item.id, item.alwaysEnabled || GetActionFlags(item.action) != 0);
+        if (item.followsAction) menu.EnableItem(item.id, GetActionFlags(item.action) != 0);
     }
     for (const ViewItem& item : kViewItems) menu.CheckItem(item.id, viewType & item.view);
     menu.EnableItem(IDM_FONTS_SHOW_DOWNLOADED, GetPrinterModel().CanDownloadFonts());

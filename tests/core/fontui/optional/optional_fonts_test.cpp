@@ -201,7 +201,9 @@ TEST_F(OptionalFonts, AUserDefinedFontIsAddedEditedAndDeleted) {
         Edit(page, "Logo", [](Dialog& dialog) { dialog.Ok(); });
         EXPECT_FALSE(page.CanApply());
         Edit(page, "Logo", [](Dialog& dialog) {
+            EXPECT_EQ(dialog.GetItems(IDC_USER_FONT_POINT_SIZE), Texts());
             dialog.Check(IDC_USER_FONT_BITMAP);
+            EXPECT_EQ(dialog.GetItems(IDC_USER_FONT_POINT_SIZE).size(), 19u);
             EXPECT_EQ(dialog.GetText(IDC_USER_FONT_HORIZONTAL), "100%");
             EXPECT_EQ(dialog.GetText(IDC_USER_FONT_CHARACTER_SET), "ANSI 1252 (Western)");
             dialog.Select(IDC_USER_FONT_CHARACTER_SET, "OEM 866 (Cyrillic)");
@@ -326,6 +328,7 @@ TEST_F(OptionalFonts, AnotherLanguageGetsFileNamesModulesAndItsCommand) {
             EXPECT_FALSE(dialog.TryOk());
             dialog.Fill(IDC_USER_FONT_FILE_NAME, "logo");
             dialog.Select(IDC_USER_FONT_LOCATION, "Flash");
+            EXPECT_EQ(dialog.AnswerCommand(IDC_USER_FONT_LOCATION, CBN_SELCHANGE), FALSE) << "taken";
             dialog.Ok();
         });
         EXPECT_GE(GetDetails(page).Find("File name: LOGO|Font ID: |Stored in: Flash"), 0);

@@ -92,6 +92,21 @@ TEST_F(Fonts, ListsAndDescribesEveryKind) {
     EXPECT_EQ(rendering.GetOpenContextCount(), 0);
 }
 
+TEST_F(Fonts, ABitmapFontIsNamedWithItsSizeAndAnyScale) {
+    const struct {
+        const char* face;
+        u16 pointSize;
+        u32 scaleFactor;
+    } fonts[] = {{"A", 120, 0x10000}, {"B", 100, 0xC0000000}};
+    for (const auto& [face, pointSize, scaleFactor] : fonts) {
+        DownloadedFont& font = AddDownloaded(face, face);
+        font.type = FontType::kBitmap;
+        font.pointSize = pointSize;
+        font.scaleFactor = scaleFactor;
+    }
+    RunFonts([&](Dialog& page) { EXPECT_EQ(page.GetItems(IDC_FONTS_LIST), (Texts{"A 12", "B 10 (4915200%)"})); });
+}
+
 TEST_F(Fonts, SelectingManyRowsRefreshesOnlyAfterTheLast) {
     for (const char* name : {"a", "b", "c"}) AddAlias(name, "Smooth");
     RunFonts([&](Dialog& page) {
@@ -156,6 +171,16 @@ TEST_F(Fonts, OffersWhatTheModelAndTheSelectionAllow) {
         });
         ui.ExpectDialog([](Dialog& alias) { EXPECT_EQ(alias.GetText(IDC_MAPPING_ALIAS), "Address"); });
         page.RightClick(IDC_FONTS_LIST);
+    });
+}
+
+TEST_F(Fonts, AMappingOfAKindWithoutADialogIsNotOpened) {
+    FontMapping& mapping = AddSubstitution("Verdana", "Smooth");
+    RunFonts([&](Dialog& page) {
+        mapping.kind = FontMapping::Kind{2};  // After the row was made.
+        page.Select(IDC_FONTS_LIST, "Verdana");
+        page.DoubleClick(IDC_FONTS_LIST);  // A dialog would fail the test.
+        Choose(page, IDC_FONTS_FONT_MENU, IDM_FONTS_PROPERTIES);
     });
 }
 
