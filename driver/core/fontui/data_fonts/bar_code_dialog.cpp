@@ -185,10 +185,10 @@ void BarCodeFontPage::ShowWidth() {
     if (fixedWidth) font.SetModuleWidth(*fixedWidth);
     EnableControls({IDC_BAR_CODE_WIDTH_LABEL, IDC_BAR_CODE_WIDTH}, !fixedWidth);
 
-    // The widest that is no wider than the font's, which stays as it is.
+    // The widest that is no wider than the font's, which stays as it is. Without one the selection stays too.
     int index = widths.GetCount() - 1;
     while (index >= 0 && widths.GetItemData<i32>(index) > font.GetModuleWidth()) --index;
-    widths.SetCurSel(index);
+    if (index >= 0) widths.SetCurSel(index);
 }
 
 void BarCodeFontPage::ShowRatios() {
