@@ -223,10 +223,9 @@ void BarCodeFontPage::ShowTextPlaces() {
 void BarCodeFontPage::ReplacePanel() {
     UniqueWindow created(CreateSymbologyPanel(*this, font));
     if (created) {
-        // Right behind the marker in the window order, so that Tab reaches the panel where the eye does.
-        const HWND marker = GetDlgItem(IDC_BAR_CODE_PANEL_PLACE);
-        const RECT place = GetRectInParent(marker);
-        SetWindowPos(created.Get(), marker, place.left, place.top + kPanelOffset, 0, 0,
+        // At the marker, and on top of the dialog's other children.
+        const RECT place = GetRectInParent(GetDlgItem(IDC_BAR_CODE_PANEL_PLACE));
+        SetWindowPos(created.Get(), HWND_TOP, place.left, place.top + kPanelOffset, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
     panel = std::move(created);
