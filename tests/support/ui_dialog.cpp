@@ -139,13 +139,17 @@ OString Dialog::GetMessageText() const {
 int Dialog::GetFileNameId() const { return Has(cmb13) && IsVisible(cmb13) ? cmb13 : edt1; }
 
 HWND Dialog::Find(int id) const {
-    HWND hidden = nullptr;
+    // A visible control before a hidden one; then, as with GetDlgItem, the window's own before a panel's.
+    const auto rank = [this](HWND control) {
+        return (IsWindowVisible(control) ? 2 : 0) + (GetParent(control) == window ? 1 : 0);
+    };
+    HWND found = nullptr;
     for (const HWND control : ListControls(window)) {
         if (GetDlgCtrlID(control) != id) continue;
-        if (IsWindowVisible(control)) return control;
-        hidden = control;
+        const int better = found ? rank(control) - rank(found) : 1;
+        if (better > 0 || (better == 0 && !IsWindowVisible(control))) found = control;
     }
-    return hidden;
+    return found;
 }
 
 bool Dialog::Has(int id) const { return Find(id) != nullptr; }

@@ -40,8 +40,10 @@ class CustomCharacterSetPage : public UPage {
     void UpdateControls(bool) override {
         if (setList.NeedsFill()) {
             setList.ResetContent();
-            setList.AddStrings(info.names);
-            if (pending) setList.AddString(shown.name);
+            for (int index = 0; index < info.names.GetSize(); ++index) {
+                setList.AddStringWithData(info.names[index], info.values.GetAt(index));
+            }
+            if (pending) setList.AddStringWithData(shown.name, MAKELONG(0, shown.sourceCodePage));
         }
         if (setList.NeedsSelection()) setList.SetCurSel(GetShownIndex());
         manageMenu.EnableItem(IDM_CHARACTER_SET_DELETE, !IsCodePageShown());

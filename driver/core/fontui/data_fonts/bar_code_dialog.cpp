@@ -185,10 +185,10 @@ void BarCodeFontPage::ShowWidth() {
     if (fixedWidth) font.SetModuleWidth(*fixedWidth);
     EnableControls({IDC_BAR_CODE_WIDTH_LABEL, IDC_BAR_CODE_WIDTH}, !fixedWidth);
 
-    // The widest that is no wider than the font's, which stays as it is.
+    // The widest that is no wider than the font's, which stays as it is. Without one the selection stays too.
     int index = widths.GetCount() - 1;
     while (index >= 0 && widths.GetItemData<i32>(index) > font.GetModuleWidth()) --index;
-    widths.SetCurSel(index);
+    if (index >= 0) widths.SetCurSel(index);
 }
 
 void BarCodeFontPage::ShowRatios() {
@@ -223,10 +223,9 @@ void BarCodeFontPage::ShowTextPlaces() {
 void BarCodeFontPage::ReplacePanel() {
     UniqueWindow created(CreateSymbologyPanel(*this, font));
     if (created) {
-        // Right behind the marker in the window order, so that Tab reaches the panel where the eye does.
-        const HWND marker = GetDlgItem(IDC_BAR_CODE_PANEL_PLACE);
-        const RECT place = GetRectInParent(marker);
-        SetWindowPos(created.Get(), marker, place.left, place.top + kPanelOffset, 0, 0,
+        // At the marker, and on top of the dialog's other children.
+        const RECT place = GetRectInParent(GetDlgItem(IDC_BAR_CODE_PANEL_PLACE));
+        SetWindowPos(created.Get(), HWND_TOP, place.left, place.top + kPanelOffset, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
     panel = std::move(created);

@@ -9,6 +9,16 @@ namespace {
 
 constexpr char kPending[] = "New Character Set [Custom]";
 
+// What the items of the list carry: the code page in the low word, the one the set was made from in the high word.
+std::vector<u32> GetSetData(const Dialog& dialog) {
+    const HWND list = dialog.GetItem(IDC_CODE_PAGE);
+    std::vector<u32> data;
+    for (int index = 0; index < SendMessageW(list, CB_GETCOUNT, 0, 0); ++index) {
+        data.push_back(static_cast<u32>(SendMessageW(list, CB_GETITEMDATA, index, 0)));
+    }
+    return data;
+}
+
 // Lists two code pages and the custom set "A*", which is made from the first.
 class CharacterSetDialog : public CharacterDialogTest {
 protected:
@@ -53,6 +63,8 @@ protected:
 TEST_F(CharacterSetDialog, AChangedCodePageIsKeptAsACustomSet) {
     EXPECT_TRUE(Run([&](Dialog& dialog) {
         EXPECT_EQ(ReadCell(*grid, 0xE1), "03B1");
+        EXPECT_EQ(GetSetData(dialog),
+                  (std::vector<u32>{MAKELONG(1253, 1253), MAKELONG(1252, 1252), MAKELONG(0, 1253)}));
         dialog.Select(IDC_CODE_PAGE, "Western");
         ModifyCell(*grid, 0xE1, "E1");
         EXPECT_FALSE(CanDelete(dialog));
@@ -61,6 +73,7 @@ TEST_F(CharacterSetDialog, AChangedCodePageIsKeptAsACustomSet) {
         ModifyCell(*grid, 0xFF, "41");
         EXPECT_EQ(dialog.GetItems(IDC_CODE_PAGE), (Texts{"Greek", "Western", "A* [Custom]", kPending}));
         EXPECT_EQ(dialog.GetText(IDC_CODE_PAGE), kPending);
+        EXPECT_EQ(GetSetData(dialog).back(), 1252u << 16);
         EXPECT_TRUE(CanDelete(dialog));
         ExpectToKeepAs("A?");
         dialog.Ok();

@@ -263,8 +263,8 @@ TEST_F(BarCodeDialog, OpensFontsThatItCannotCreate) {
 TEST_F(BarCodeDialog, ThePanelFollowsChoicesThatDependOnEachOther) {
     BarCodeDataFont font = MakeFont(kCode128);
     Edit(font, [&](Dialog& dialog) {
-        EXPECT_EQ(GetNextDlgTabItem(dialog.GetWindow(), dialog.GetItem(IDC_BAR_CODE_TEXT), FALSE),
-                  dialog.GetItem(IDC_CODE128_ENCODING));
+        // Each panel lies on top of the dialog's other controls.
+        EXPECT_EQ(GetWindow(dialog.GetWindow(), GW_CHILD), GetPanel(dialog));
         dialog.Check(IDC_CODE128_FLAG);
         dialog.Select(IDC_CODE128_ENCODING, "Manual");
         EXPECT_FALSE(dialog.IsEnabled(IDC_CODE128_FLAG));
@@ -273,6 +273,7 @@ TEST_F(BarCodeDialog, ThePanelFollowsChoicesThatDependOnEachOther) {
         EXPECT_FALSE(dialog.IsChecked(IDC_CODE128_FLAG));
 
         dialog.Select(IDC_BAR_CODE_SYMBOLOGY, "MicroPDF417");
+        EXPECT_EQ(GetWindow(dialog.GetWindow(), GW_CHILD), GetPanel(dialog));
         EXPECT_FALSE(dialog.IsEnabled(IDC_MICRO_PDF417_ROWS));
         dialog.Select(IDC_MICRO_PDF417_COLUMNS, "4");
         dialog.Select(IDC_MICRO_PDF417_ROWS, "44");

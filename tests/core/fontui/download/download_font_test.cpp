@@ -184,6 +184,8 @@ TEST_F(DownloadFont, StaysOpenWhenNoIdIsFree) {
     }
     Run([&](Dialog& dialog) {
         dialog.Click(IDC_DOWNLOAD_BITMAP);
+        // Still the one of the TrueType font, which is no ID for a bitmap font.
+        EXPECT_EQ(font.GetFileId(), "S50");
         ExpectMessage(IDS_NO_FREE_FONT_ID);
         EXPECT_FALSE(dialog.TryOk());
         dialog.Click(IDC_DOWNLOAD_TRUETYPE);
