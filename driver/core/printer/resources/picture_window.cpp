@@ -42,6 +42,8 @@ bool IsWholeDib(Bytes dib) {
     const SIZE size = GetDibSize(*header);
     const u64 rowBytes = GetDibStride(size.cx, header->biBitCount);
     const bool compressed = header->biCompression != BI_RGB && header->biCompression != BI_BITFIELDS;
+    // Compressed bits have no length but the one given; without it, damaged ones could be read past the end.
+    if (compressed && header->biSizeImage == 0) return false;
     const u64 offset = GetBitsOffset(*header);
     return offset <= dib.size() && (compressed ? header->biSizeImage : rowBytes * size.cy) <= dib.size() - offset;
 }
@@ -181,6 +183,8 @@ LRESULT CALLBACK PictureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     }
     // The window owns the object and deletes it at WM_DESTROY, which the analyser cannot follow.
     auto* picture = reinterpret_cast<PictureWindow*>(GetWindowLongPtrW(window, 0));  // NOLINT(*NewDeleteLeaks)
+    // Without its data the window cannot take a picture, so the messages that set one answer 0 and the sender keeps
+    // what it offered: a bitmap that nobody owned would never be deleted.
     if (!picture) return DefWindowProcW(window, message, wParam, lParam);
 
     switch (message) {

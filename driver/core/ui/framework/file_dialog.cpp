@@ -19,6 +19,8 @@ void FileDialog::SetTitle(const UText& text) { title = text.Resolve(owner); }
 
 void FileDialog::SetCaption(const UText& text) { caption = text.Resolve(owner); }
 
+void FileDialog::SetDefaultExtension(const UText& text) { defaultExtension = text.Resolve(owner); }
+
 void FileDialog::AddFilter(const UText& name, const OString& pattern) {
     for (const OString& text : {name.Resolve(owner) + " (" + pattern + ")", pattern}) {
         filters.append(text.GetWideView()).push_back(L'\0');
@@ -57,7 +59,8 @@ bool FileDialog::Show(Mode mode, const OString& directory) {
     request.lpstrInitialDir = directory.GetWide();
     request.lpstrTitle = shownCaption.GetWide();
     request.Flags = GetDialogFlags(mode);
-    request.lpstrDefExt = L"";  // Makes the dialog add the filter's extension to a name without one.
+    // Even an empty one makes the dialog add the filter's extension to a name without one.
+    request.lpstrDefExt = defaultExtension.GetWide();
     if (!(mode == kSave ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request))) return false;
 
     filterIndex = request.nFilterIndex;

@@ -18,6 +18,8 @@ public:
     // In place of the caption that is made from the title.
     void SetCaption(const UText& text);
     void SetInitialDirectory(const OString& directory) { initialDirectory = directory; }
+    // Added to a name typed without one, such as "bmp"; without it the chosen filter's is.
+    void SetDefaultExtension(const UText& text);
     // `pattern` holds masks separated by ";".
     void AddFilter(const UText& name, const OString& pattern);
     // Counted from 1. A remembered filter holds over the one that is set.
@@ -42,6 +44,7 @@ private:
     OString title;
     OString caption;
     OString initialDirectory;
+    OString defaultExtension;
     std::wstring filters;  // Names and patterns, each ended by a NUL.
     u32 filterIndex = 1;
     std::wstring files;  // One path, or a directory and names; each ended by a NUL.

@@ -98,7 +98,10 @@ class CacheContentsPage : public UPage {
     bool OnNotify(int id, UINT code, NMHDR* header) override {
         if (id != IDC_CACHE_OBJECTS || IsOwnWrite()) return kNotHandled;
         switch (code) {
-            case LVN_ITEMCHANGED: list.MarkSelectionDirty(); return kHandled;
+            case LVN_ITEMCHANGED:
+                selectedId = list.GetSelectedItem() >= 0 ? std::optional(list.GetSelectedItemData()) : std::nullopt;
+                list.MarkSelectionDirty();
+                return kHandled;
             case LVN_COLUMNCLICK: SortBy(CacheColumn{reinterpret_cast<NMLISTVIEW*>(header)->iSubItem}); return kHandled;
             case NM_RCLICK:
                 SetItemStates(contextMenu);
@@ -132,9 +135,6 @@ class CacheContentsPage : public UPage {
 
     void FillList() {
         if (!directory) return;
-        const bool hadSelection = list.GetSelectedItem() >= 0;
-        const u32 selectedId = list.GetSelectedItemData();
-
         directory->Sort(sortColumn, sortReversed);
         list.DeleteAllItems();
         {
@@ -143,7 +143,7 @@ class CacheContentsPage : public UPage {
                 if (object.kind != hiddenKind) list.InsertItemWithData(FormatRow(object), object.id);
             }
         }
-        if (const int row = hadSelection ? list.FindItemData(selectedId) : -1; row >= 0) {
+        if (const int row = selectedId ? list.FindItemData(*selectedId) : -1; row >= 0) {
             list.SelectOnly(row);
             list.EnsureVisible(row);
         }
@@ -243,6 +243,8 @@ class CacheContentsPage : public UPage {
     UPopButton menuButtons[std::size(kMenuButtonIds)];
     UListView list;
     UEdit details;
+    // The user's choice, which outlasts the object's absence from a reading of the directory.
+    std::optional<u32> selectedId;
     std::optional<CacheDirectory> directory;
     std::optional<CacheObject::Kind> hiddenKind;
     CacheColumn sortColumn = CacheColumn::kObject;

@@ -289,7 +289,7 @@ void GraphicsPage::OnSampleCommand(int command) {
 bool GraphicsPage::ChooseSample() {
     FileDialog dialog(*this);
     dialog.SetTitle("Sample Graphic");
-    dialog.SetCaption(IDS_CHOOSE_SAMPLE);
+    dialog.SetDefaultExtension(IDS_SAMPLE_EXTENSION);
     dialog.SetInitialDirectory(samplePath.GetPathDirectory());
     dialog.AddFilter(IDS_FILTER_BITMAPS, "*.bmp");
     if (!dialog.Run(FileDialog::kOpen)) return false;

@@ -89,13 +89,7 @@ UniqueBitmap LabelPreview::Draw(HWND window, const DevModeRef& devMode) const {
     FillSolidRect(dc, client, GetSysColor(COLOR_BTNFACE));
     const RECT label = PlaceLabel(area, devMode);
     DrawLabel(dc, label, devMode.GetPageFlag2());
-    {
-        // On a narrow label the sample would wipe out the outline.
-        const ScopedDCState state(dc);
-        const RECT inside = Inset(label, 1);
-        IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
-        DrawSample(dc, area, devMode);
-    }
+    DrawSample(dc, area, devMode);
     DrawArrow(dc, area, devMode.GetOrientation());
     return picture;
 }

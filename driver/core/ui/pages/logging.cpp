@@ -19,6 +19,10 @@ constexpr u32 kPollMilliseconds = 1000;
 class LoggingPage : public UPage {
 protected:
     void OnInitDialog() override {
+        logFileEdit.Attach(this, IDC_LOGGING_LOG_FILE);
+        logFileEdit.SetRejectedChars(kNotInPaths);
+        directoryEdit.Attach(this, IDC_LOGGING_DIRECTORY);
+        directoryEdit.SetRejectedChars(kNotInPaths);
         options.Attach(settings);
         const OString directory = GetDefaultLogDirectory(driver->GetPrinterName());
         if (options.GetLogDirectory().IsEmpty()) options.SetLogDirectory(directory);
@@ -57,6 +61,8 @@ protected:
 
     const char* GetHelpTopic() const override { return "/base/Logging.html"; }
 
+    UEdit logFileEdit;
+    UEdit directoryEdit;
     PrinterSettings options;
 };
 
@@ -67,10 +73,6 @@ class RemoteLoggingPage : public LoggingPage {};
 class LocalLoggingPage : public LoggingPage {
     void OnInitDialog() override {
         LoggingPage::OnInitDialog();
-        logFileEdit.Attach(this, IDC_LOGGING_LOG_FILE);
-        logFileEdit.SetRejectedChars(kNotInPaths);
-        directoryEdit.Attach(this, IDC_LOGGING_DIRECTORY);
-        directoryEdit.SetRejectedChars(kNotInPaths);
         fileList.Attach(this, IDC_LOGGING_FILES);
         // Even a restricted user may look at the files.
         EnableControls({IDC_LOGGING_LOG_GROUP, IDC_LOGGING_RECORDING_GROUP, IDC_LOGGING_FILES}, true);
@@ -211,8 +213,6 @@ class LocalLoggingPage : public LoggingPage {
         RefreshFiles();
     }
 
-    UEdit logFileEdit;
-    UEdit directoryEdit;
     UListBox fileList;
     RecordedJobs listed;  // The commands act on these, whatever has been typed since.
 };

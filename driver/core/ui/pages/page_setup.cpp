@@ -134,9 +134,12 @@ void PageSetupPage::FillPresets() {
     for (const PresetItem& item : GetPresets()) presetCombo.AddStringWithData(item.GetName(), &item);
 }
 
-// A preset stays selected as long as the settings are its own.
+// A preset stays selected as long as the settings are its own; an empty choice stays empty until asked anew.
 void PageSetupPage::MatchPreset(bool anew) {
-    if (!anew && preset && !preset->IsCurrentSettings() && devMode.Matches(preset->GetDevMode())) return;
+    if (presetCombo.GetCurSel() >= 0) {
+        anew = anew || !preset || preset->IsCurrentSettings() || !devMode.Matches(preset->GetDevMode());
+    }
+    if (!anew) return;
     preset = GetPresets().FindMatching(devMode);
     presetCombo.SelectItemData(preset);
 }

@@ -102,7 +102,8 @@ class QueryProgressDialog : public UPage {
         for (int i = 0; i < count; ++i) {
             const int status = statuses[i].ToInt();
             if (status == kFailed) {
-                // The display must not run past the request that failed.
+                // The failed request and those after it stay pending: the display must not run past it, and a
+                // monitor that falls silent after it must not make the query look finished.
                 pendingCount += count - i;
                 return OfferRetry();
             }

@@ -38,6 +38,8 @@ class StatusDisplayDialog : public UPage {
 // A choice that the user can also make in the monitor while the page is open.
 struct FollowedChoice {
     void Reset(bool actual) { chosen = lastSeen = actual; }
+    // Once the monitor has been told of the choice.
+    void Commit() { lastSeen = chosen; }
     // A change made there holds over what was chosen here.
     void Follow(bool actual) {
         if (actual != lastSeen) Reset(actual);
@@ -112,8 +114,9 @@ class StatusMonitoringPage : public StatusSheetPage {
         settings.SetBool(kHideTitleBarKey, hideTitleBar);
 
         DirectMonitor();
-        showIcon.Reset(showIcon.chosen);
-        showWindow.Reset(showWindow.chosen && options->GetMonitorStatus());
+        // Without monitoring the choice of the window stays for when monitoring is turned on again.
+        showIcon.Commit();
+        showWindow.Commit();
         WaitForStatusWindow();
         UPage::OnApply();  // NOLINT(bugprone-parent-virtual-call): the options were saved first, for the monitor.
     }
@@ -159,9 +162,11 @@ class StatusMonitoringPage : public StatusSheetPage {
         }
     }
 
-    // The monitor is another process. Until it has obeyed, the timer would take its old state for a change.
+    // The monitor is another process. Until it has obeyed, the timer would take its old state for a change. Without
+    // monitoring it has been closed, and its window can only vanish: waiting for it to show would last the full time.
     void WaitForStatusWindow() const {
-        for (int pauses = 0; pauses < kMostPauses && IsStatusWindowShown() != showWindow.chosen; ++pauses) {
+        const bool shown = showWindow.chosen && options->GetMonitorStatus();
+        for (int pauses = 0; pauses < kMostPauses && IsStatusWindowShown() != shown; ++pauses) {
             Sleep(kPauseMilliseconds);
         }
     }

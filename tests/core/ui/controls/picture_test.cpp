@@ -144,6 +144,45 @@ TEST_F(PictureWindow, FloodsOnlyTheSurroundOfADib) {
     }
 }
 
+TEST_F(PictureWindow, RefusesCompressedBitsOfNoStatedLength) {
+    // 8 by 8 pixels, each row one run of colour 1.
+    ByteBuffer bits;
+    for (int row = 0; row < 8; ++row) bits.Append(HexBytes("0801 0000"));
+    // The end, and padding: a guarded buffer ends at a page, so its length keeps the header aligned.
+    bits.Append(HexBytes("0001 0000"));
+    const auto length = static_cast<u32>(bits.size());
+    const auto makeDib = [&](u32 stated) {
+        const RGBQUAD colors[] = {{255, 255, 255}, {0, 0, 255}};
+        ByteBuffer dib(AsBytes(BITMAPINFOHEADER{.biSize = sizeof(BITMAPINFOHEADER),
+                                                .biWidth = 8,
+                                                .biHeight = 8,
+                                                .biPlanes = 1,
+                                                .biBitCount = 8,
+                                                .biCompression = BI_RLE8,
+                                                .biSizeImage = stated,
+                                                .biClrUsed = 2}));
+        dib.Append(AsBytes(colors));
+        dib.Append(bits);
+        return GuardedBuffer(dib);
+    };
+    for (const u32 stated : {0u, length + 1}) EXPECT_FALSE(SetPictureDib(window, makeDib(stated), false)) << stated;
+    const GuardedBuffer whole = makeDib(length);
+    ASSERT_TRUE(SetPictureDib(window, whole, false));
+    EXPECT_EQ(ReadPixel(window, {57, 57}), kRed);
+}
+
+TEST_F(PictureWindow, WithoutItsDataTakesNoPicture) {
+    const LONG_PTR data = SetWindowLongPtrW(window, 0, 0);
+    UniqueBitmap bitmap = MakeBlueBitmap(4, 4);
+    const HBITMAP handle = bitmap.Get();
+    EXPECT_FALSE(SetPictureHandle(window, std::move(bitmap)));
+    EXPECT_FALSE(Exists(handle));
+    const ByteBuffer dib = MakeRingDib(8);
+    EXPECT_FALSE(SetPictureDib(window, dib, false));
+    EXPECT_FALSE(SetPictureColor(window, kWhite));
+    SetWindowLongPtrW(window, 0, data);
+}
+
 TEST_F(PictureWindow, PostsClicksAsCommands) {
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN}) SendMouse(window, message, {1, 1});
     DeliverMessages();

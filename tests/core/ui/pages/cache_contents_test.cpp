@@ -102,6 +102,20 @@ TEST_F(CacheContents, PrintsProtectsDeletesAndClears) {
     EXPECT_EQ(jobs, (Texts{"Print Object", "Delete Object", "Clear Cache"}));
 }
 
+TEST_F(CacheContents, SelectsAnObjectAgainWhenItComesBack) {
+    Run([&](Dialog& sheet) {
+        sheet.Select(IDC_CACHE_OBJECTS, "Format 2");
+        rendering.SetAnswer(EscapeCode::kGetCacheDirectory, HexBytes("0000 1000 0000 0000 00000000 00000000"));
+        Poll(sheet);
+        EXPECT_EQ(sheet.GetItems(IDC_CACHE_OBJECTS), Texts());
+        EXPECT_EQ(GetDetails(sheet), "Memory used:0 K|Memory free:0 K|Objects:0");
+        UseDemoCache(rendering);
+        Poll(sheet);
+        EXPECT_EQ(sheet.GetSelectedItems(IDC_CACHE_OBJECTS), Texts{"Format 2"});
+        EXPECT_TRUE(GetDetails(sheet).StartsWith("Type:Format|Object:2|"));
+    });
+}
+
 TEST_F(CacheContents, PollsOnlyWhileShownAndRefillsOnlyAfterAChange) {
     Run([&](Dialog& sheet) {
         ListView_DeleteItem(sheet.GetItem(IDC_CACHE_OBJECTS), 0);  // A refill would bring it back.

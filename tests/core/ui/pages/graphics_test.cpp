@@ -176,7 +176,7 @@ TEST_F(Graphics, ThePreviewFollowsTheColourDialogAndCancelUndoesIt) {
 TEST_F(Graphics, RemembersTheUsersSampleAndForgetsABadOne) {
     const OString path = folder.Write("sample.bmp", MakeSampleFile());
     Run([&](Dialog& page) {
-        ui.ExpectFileDialog(path);
+        ui.ExpectFileDialog(path, [](Dialog& shown) { EXPECT_EQ(shown.GetCaption(), "Open Sample Graphic"); });
         page.DoubleClick(IDC_GRAPHICS_PREVIEW);
         EXPECT_EQ(ReadPreview(page, 2, 2), UColor::kBlack);
         EXPECT_EQ(ReadPreview(page, 98, 98), UColor::kWhite);

@@ -196,6 +196,14 @@ TEST_F(LabelPicture, ShowsProportionsOrientationAndEffects) {
     EXPECT_EQ(Pixel(34, 49), UColor::kBlack);
 }
 
+TEST_F(LabelPicture, DrawsTheSampleWholeOverANarrowLabel) {
+    preview.LoadSample(sample);
+    GetDevMode().Get()->dmPaperWidth = 254;  // 1 by 6 inches make 22 by 92 pixels, from 39 to 61 across.
+    EXPECT_EQ(Pixel(38, 30), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(Pixel(34, 49), UColor::kBlack);
+    EXPECT_EQ(Pixel(64, 49), UColor::kWhite);
+}
+
 TEST_F(LabelPicture, CopesWithoutASizeOrASoundSample) {
     preview.LoadSample(GuardedBuffer(Bytes(sample).first(sample.size() - 1)));
     GetDevMode().Get()->dmPaperWidth = 0;

@@ -36,6 +36,11 @@ TEST_F(Presets, ThePageFollowsTheSettingsAndCanComeBackToThem) {
         EXPECT_TRUE(page.IsChecked(IDC_SETUP_PORTRAIT_180));
         page.Check(IDC_SETUP_LANDSCAPE);
         EXPECT_EQ(page.GetText(IDC_SETUP_PRESET), "Sideways");
+
+        // Without a choice, a change of the settings makes none.
+        SendMessageW(page.GetItem(IDC_SETUP_PRESET), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        page.Check(IDC_SETUP_PORTRAIT);
+        EXPECT_EQ(page.GetText(IDC_SETUP_PRESET), "");
     });
 }
 
