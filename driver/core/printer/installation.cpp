@@ -30,7 +30,7 @@ WindowsLevel GetWindowsLevel() {
 }
 
 void RunSystemTool(const char* program, const OString& arguments) {
-    StartProgram(GetSystemFilePath(program), arguments, {.show = SW_HIDE});
+    RunCommandLine(GetSystemFilePath(program), arguments, {.show = SW_HIDE});
 }
 
 void ApplyDefaults(Driver& driver) {
