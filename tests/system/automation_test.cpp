@@ -168,7 +168,7 @@ TEST(AutomationExample, AppliesASettingsFile) {
     const TestPrinter printer(Staged(OptionsFor(kDesktopModel)));
     const OString arguments =
         QuoteArgument(printer.GetName()) + ' ' + QuoteArgument(GetStageDirectory() + "\\Defaults.tds");
-    ASSERT_TRUE(StartProgram(GetModuleDirectory() + "\\apply_settings.exe", arguments, {SW_HIDE, INFINITE}));
+    ASSERT_TRUE(RunCommandLine(GetModuleDirectory() + "\\apply_settings.exe", arguments, {SW_HIDE, INFINITE}));
     EXPECT_EQ(printer.GetKey().GetDword("Stock:Total"), 9u);
 }
 

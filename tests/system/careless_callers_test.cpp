@@ -237,14 +237,13 @@ TEST_F(CarelessCallers, AStaleOrMissingPrinterGetsNoAnswerAndNoDriver) {
     }
 }
 
-// A host without the Common Property Sheet UI's callback, and a DEVMODE that is only a header, as input and output.
+// A host without the Common Property Sheet UI's callback, and a DEVMODE that is only a header, as input and output,
+// also when the host leaves out the flag of the input.
 TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
     DEVMODEW headerOnly = {};
     headerOnly.dmSize = offsetof(DEVMODEW, dmFields);
     const GuardedBuffer shortest(AsBytes(&headerOnly, headerOnly.dmSize));
     DEVMODEW* devMode = shortest.As<DEVMODEW>();
-    DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(devMode, DM_IN_BUFFER | DM_COPY);
-    PROPSHEETUI_INFO info = {.cbSize = sizeof info, .lParamInit = reinterpret_cast<LPARAM>(&header)};
     SETRESULT_INFO ok = {.cbSize = sizeof ok, .Result = CPSUI_OK};
     SETRESULT_INFO cancel = {.cbSize = sizeof cancel, .Result = CPSUI_CANCEL};
     const std::pair<DWORD, LPARAM> calls[] = {{PROPSHEETUI_REASON_GET_INFO_HEADER, 0},
@@ -252,42 +251,49 @@ TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
                                               {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&ok)},
                                               {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&cancel)},
                                               {MAX_PROPSHEETUI_REASON_INDEX + 1, 0}};
-    for (const char* sheet : {"DrvDocumentPropertySheets", "DrvDevicePropertySheets"}) {
-        info.Reason = PROPSHEETUI_REASON_INIT;
-        ASSERT_EQ(library.Call<LONG>(sheet, &info, LPARAM{}), 1) << sheet;
-        ASSERT_TRUE(info.UserData) << sheet;
-        for (const auto& [reason, parameter] : calls) {
-            info.Reason = reason;
-            EXPECT_EQ(library.Call<LONG>(sheet, &info, parameter),
-                      parameter || reason > PROPSHEETUI_REASON_SET_RESULT ? 1 : -1)
-                << sheet << ' ' << reason;
+    for (const DWORD mode : {DWORD{DM_IN_BUFFER | DM_COPY}, DWORD{DM_COPY}}) {
+        DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(devMode, mode);
+        PROPSHEETUI_INFO info = {.cbSize = sizeof info, .lParamInit = reinterpret_cast<LPARAM>(&header)};
+        for (const char* sheet : {"DrvDocumentPropertySheets", "DrvDevicePropertySheets"}) {
+            info.Reason = PROPSHEETUI_REASON_INIT;
+            ASSERT_EQ(library.Call<LONG>(sheet, &info, LPARAM{}), 1) << sheet;
+            ASSERT_TRUE(info.UserData) << sheet;
+            for (const auto& [reason, parameter] : calls) {
+                info.Reason = reason;
+                EXPECT_EQ(library.Call<LONG>(sheet, &info, parameter),
+                          parameter || reason > PROPSHEETUI_REASON_SET_RESULT ? 1 : -1)
+                    << sheet << ' ' << reason;
+            }
+            info.Reason = PROPSHEETUI_REASON_DESTROY;
+            EXPECT_EQ(library.Call<LONG>(sheet, &info, LPARAM{}), 1) << sheet;
+            EXPECT_FALSE(info.UserData) << sheet;
         }
-        info.Reason = PROPSHEETUI_REASON_DESTROY;
-        EXPECT_EQ(library.Call<LONG>(sheet, &info, LPARAM{}), 1) << sheet;
-        EXPECT_FALSE(info.UserData) << sheet;
+        EXPECT_EQ(std::pair(devMode->dmSize, devMode->dmDriverExtra), std::pair(headerOnly.dmSize, WORD{0})) << mode;
     }
-    EXPECT_EQ(std::pair(devMode->dmSize, devMode->dmDriverExtra), std::pair(headerOnly.dmSize, WORD{0}));
 }
 
 // Applications that fill a DEVMODE of their own and hand it in as the output too.
+// Spoolers pass theirs without the flag of the input, which then is not read.
 TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
-    for (const WORD size : {WORD{0}, WORD{offsetof(DEVMODEW, dmFields)}, WORD{156}, WORD{sizeof(DEVMODEW)}}) {
-        DEVMODEW own = {};
-        own.dmSize = size;
-        own.dmSpecVersion = 0x0320;
-        own.dmFields = DM_COPIES;
-        own.dmCopies = 3;
-        const GuardedBuffer buffer(AsBytes(&own, std::max<size_t>(size, offsetof(DEVMODEW, dmFields))));
-        DEVMODEW* devMode = buffer.As<DEVMODEW>();
-        DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(devMode, DM_IN_BUFFER | DM_OUT_BUFFER);
-        EXPECT_EQ(library.Call<LONG>("DrvDocumentPropertySheets", static_cast<PROPSHEETUI_INFO*>(nullptr),
-                                     reinterpret_cast<LPARAM>(&header)),
-                  1);
-        EXPECT_EQ(std::tuple(devMode->dmSize, devMode->dmDriverExtra, devMode->dmSpecVersion),
-                  std::tuple(size, WORD{0}, WORD{0x0320}));
-        if (size > offsetof(DEVMODEW, dmCopies)) {
-            EXPECT_EQ(devMode->dmCopies, 3) << size;
-            EXPECT_EQ(devMode->dmPrintQuality, 203) << size;
+    for (const DWORD mode : {DWORD{DM_IN_BUFFER | DM_OUT_BUFFER}, DWORD{DM_OUT_BUFFER}}) {
+        for (const WORD size : {WORD{0}, WORD{offsetof(DEVMODEW, dmFields)}, WORD{156}, WORD{sizeof(DEVMODEW)}}) {
+            DEVMODEW own = {};
+            own.dmSize = size;
+            own.dmSpecVersion = 0x0320;
+            own.dmFields = DM_COPIES;
+            own.dmCopies = 3;
+            const GuardedBuffer buffer(AsBytes(&own, std::max<size_t>(size, offsetof(DEVMODEW, dmFields))));
+            DEVMODEW* devMode = buffer.As<DEVMODEW>();
+            DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(devMode, mode);
+            EXPECT_EQ(library.Call<LONG>("DrvDocumentPropertySheets", static_cast<PROPSHEETUI_INFO*>(nullptr),
+                                         reinterpret_cast<LPARAM>(&header)),
+                      1);
+            EXPECT_EQ(std::tuple(devMode->dmSize, devMode->dmDriverExtra, devMode->dmSpecVersion),
+                      std::tuple(size, WORD{0}, WORD{0x0320}));
+            if (size > offsetof(DEVMODEW, dmCopies)) {
+                EXPECT_EQ(devMode->dmCopies, mode & DM_IN_BUFFER ? 3 : 1) << size;
+                EXPECT_EQ(devMode->dmPrintQuality, 203) << size;
+            }
         }
     }
 }

@@ -156,7 +156,16 @@ TEST_F(Installation, OpensTheFirewallFromWindowsXpServicePack2On) {
     }
     printer.GetKey().SetDword("NETWORK:TCP Port", 9100);
     SendEvent(library, printer.GetName(), kInitialize);
-    EXPECT_TRUE(windows.commands.at(0).Matches("* tcp 9100 *"));
+    EXPECT_TRUE(std::exchange(windows.commands, {}).at(0).Matches("* tcp 9100 *"));
+
+    // The port is read as the printer's other settings are, from the shadow copy when it has one.
+    constexpr u8 kShadowAlways = 2;
+    printer.GetKey().SetByte("LOCAL:Printers/[PRINTER]/Shadow", kShadowAlways);
+    ASSERT_TRUE(printer.GetKey().IsShadowed());
+    printer.GetKey().SetDword("NETWORK:TCP Port", 9200);
+    SendEvent(library, printer.GetName(), kInitialize);
+    EXPECT_TRUE(windows.commands.at(0).Matches("* tcp 9200 *"));
+    EXPECT_EQ(printer.GetKey().WithoutShadow().GetDword("NETWORK:TCP Port"), 9100u);
 }
 
 TEST_F(Installation, ANewClientLeavesASharedConfigurationAlone) {

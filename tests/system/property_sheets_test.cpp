@@ -107,9 +107,14 @@ TEST_F(PropertySheets, OneBufferIsEditedInPlace) {
     EXPECT_EQ(foreign->dmDriverExtra, 0);
     EXPECT_EQ(foreign->dmPaperWidth, AsDevMode(whole)->dmPaperWidth);
 
+    // Spoolers leave out DM_IN_BUFFER. The buffer is merged into all the same, since the size that it states is all
+    // that is known of its room; a blank one states none.
+    ByteBuffer unflagged = GetLibrary().GetDevMode();
+    EXPECT_EQ(ShowAndEdit(AsDevMode(unflagged), AsDevMode(unflagged), DM_OUT_BUFFER), CPSUI_OK);
+    EXPECT_EQ(GetHeat(unflagged), kNewHeat);
     ByteBuffer blank(whole.size());
     EXPECT_EQ(ShowAndEdit(AsDevMode(blank), AsDevMode(blank), DM_OUT_BUFFER), CPSUI_OK);
-    EXPECT_EQ(GetHeat(blank), kNewHeat) << "without DM_IN_BUFFER there is nothing to merge into";
+    EXPECT_EQ(std::pair(AsDevMode(blank)->dmSize, AsDevMode(blank)->dmDriverExtra), std::pair(WORD{0}, WORD{0}));
 }
 
 DWORD WINAPI NameTheShell(HMODULE, char* path, DWORD size) {

@@ -63,7 +63,7 @@ OString QuoteArgument(const OString& argument) {
     return (quoted.append(backslashes, L'\\') + L'"').c_str();
 }
 
-bool StartProgram(const OString& path, const OString& arguments, const ProgramOptions& options) {
+bool RunCommandLine(const OString& path, const OString& arguments, const ProgramOptions& options) {
     if (path.IsEmpty()) return false;
     std::wstring commandLine((QuoteArgument(path) + (arguments.IsEmpty() ? "" : " ") + arguments).GetWideView());
 

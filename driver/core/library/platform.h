@@ -29,5 +29,7 @@ struct ProgramOptions {
     int show = SW_SHOWNORMAL;
     DWORD waitMilliseconds = 0;
 };
-// Starts a program by its full path. `arguments` is the rest of the command line, already quoted.
-bool StartProgram(const OString& path, const OString& arguments, const ProgramOptions& options = {});
+// Starts a program by its full path and does not wait for it unless asked to. `arguments` is the rest of the command
+// line, already quoted. The path goes to Windows apart from the command line, and quoted in it, so that no search and
+// no blank in the path can start another program in its place.
+bool RunCommandLine(const OString& path, const OString& arguments, const ProgramOptions& options = {});

@@ -163,6 +163,14 @@ BOOL AnswerWide(std::span<const Level> levels, DWORD number, u8* buffer, DWORD s
     return TRUE;
 }
 
+// The names of a DEVMODE take all of their field; only a shorter one is terminated.
+template <size_t kSize>
+void WidenName(const BYTE (&name)[kSize], wchar_t (&field)[kSize]) {
+    const OString wide = OString::FromBytes(name);
+    std::ranges::fill(field, L'\0');
+    wide.GetWideView().copy(field, kSize);
+}
+
 }  // namespace
 
 void CopyDevMode(const DEVMODEA& source, DEVMODEW* destination) {
@@ -170,10 +178,10 @@ void CopyDevMode(const DEVMODEA& source, DEVMODEW* destination) {
     DEVMODEA ansi = {};
     MemCopy(&ansi, &source, std::min<size_t>(source.dmSize, sizeof ansi));
 
-    OString::FromBytes(ansi.dmDeviceName).CopyTo(destination->dmDeviceName);
+    WidenName(ansi.dmDeviceName, destination->dmDeviceName);
     MemCopy(&destination->dmSpecVersion, &ansi.dmSpecVersion,
             offsetof(DEVMODEA, dmFormName) - offsetof(DEVMODEA, dmSpecVersion));
-    if (ansi.dmFields & DM_FORMNAME) OString::FromBytes(ansi.dmFormName).CopyTo(destination->dmFormName);
+    if (ansi.dmFields & DM_FORMNAME) WidenName(ansi.dmFormName, destination->dmFormName);
     MemCopy(&destination->dmLogPixels, &ansi.dmLogPixels, sizeof ansi - offsetof(DEVMODEA, dmLogPixels));
 
     destination->dmSize = sizeof(DEVMODEW);

@@ -25,6 +25,9 @@ class VersionBlock {
 public:
     explicit VersionBlock(const OString& file);
 
+    // False when the file has no version resource, or it could not be read.
+    bool IsLoaded() const { return !block.empty(); }
+
     // Null when the file has no block, or the block no fixed part.
     const VS_FIXEDFILEINFO* GetFixedInfo() const;
     bool HasStrings() const { return !GetStringPrefix().IsEmpty(); }

@@ -134,9 +134,7 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header) {
     return 1;
 }
 
-bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) {
-    return header.pdmOut && header.pdmOut == header.pdmIn && (header.fMode & DM_IN_BUFFER);
-}
+bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) { return header.pdmOut && header.pdmOut == header.pdmIn; }
 
 void HandBackDevMode(const DOCUMENTPROPERTYHEADER& header, const DEVMODEW* devMode, const PrinterModel& model) {
     if (!header.pdmOut) return;

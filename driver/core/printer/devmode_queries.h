@@ -26,7 +26,8 @@ i32 QueryDeviceCapability(HANDLE printer, const wchar_t* printerName, u16 capabi
 // failure.
 i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header);
 
-// Whether the caller's output is also its input. Without DM_IN_BUFFER the output's content means nothing.
+// Whether the caller's output is also its input, with or without DM_IN_BUFFER: spoolers pass their input without the
+// flag, and then all that is known of the buffer's room is still the size that it states.
 bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header);
 // Writes the DEVMODE to the caller's output. Applications fill a DEVMODE of their own and hand it in as the output too;
 // when it is shorter than this one, all that is known of its room is the size it states, so the DEVMODE is merged into

@@ -128,6 +128,8 @@ public:
     void LoadInstallDefaults();
     // Deletes what is stored of the sections, and imports them from that file.
     void ResetSettings(u32 flags);
+    // Sends a file of printer commands as it is, in one job (SendFileToPrinter).
+    void SendFile(const OString& path);
 
     // --- The automation interface (driver_automation.cpp); docs/automation.md gives the results ---
 
@@ -187,6 +189,8 @@ public:
 
     // --- This library's version resource (driver_version.cpp); texts that it lacks are empty, years 0 ---
 
+    // Reads the resource on first use; false when there is none.
+    bool LoadVersionInfo() const;
     OString GetProductVersion() const;
     OString GetProductTag() const;
     OString GetBuildDate() const;

@@ -128,5 +128,5 @@ bool Driver::ImportNetworkSettings(OFile& file) {
 void Driver::RunStatusMonitor(const OString& verb, bool show) {
     const OString arguments =
         QuoteArgument(GetMonitorLibraryPath()) + ",StatusMonitor " + verb + ' ' + QuoteArgument(printerName);
-    StartProgram(GetSystemFilePath("rundll32.exe"), arguments, {.show = show ? SW_SHOWNORMAL : SW_HIDE});
+    RunCommandLine(GetSystemFilePath("rundll32.exe"), arguments, {.show = show ? SW_SHOWNORMAL : SW_HIDE});
 }

@@ -2,9 +2,13 @@
 #include "core/printer/copyright.h"
 #include "core/printer/driver_parts.h"
 
-OString Driver::GetVersionText(const OString& key) const {
+bool Driver::LoadVersionInfo() const {
     if (!parts->version) parts->version.emplace(GetModulePath());
-    return parts->version->GetString(key);
+    return parts->version->IsLoaded();
+}
+
+OString Driver::GetVersionText(const OString& key) const {
+    return LoadVersionInfo() ? parts->version->GetString(key) : OString();
 }
 
 OString Driver::GetProductVersion() const { return GetVersionText("ProductVersion"); }

@@ -12,6 +12,7 @@
 #include "core/printer/version_guard.h"
 #include "core/settings/printer_info.h"
 #include "core/settings/printer_settings_key.h"
+#include "core/settings/setting_keys.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ WindowsLevel GetWindowsLevel() {
 }
 
 void RunSystemTool(const char* program, const OString& arguments) {
-    StartProgram(GetSystemFilePath(program), arguments, {.show = SW_HIDE});
+    RunCommandLine(GetSystemFilePath(program), arguments, {.show = SW_HIDE});
 }
 
 void ApplyDefaults(Driver& driver) {
@@ -88,7 +89,8 @@ void StartStatusMonitor(Driver& driver) {
 // Lets other computers reach the monitor.
 void OpenFirewallPort(const OString& printerName) {
     if (GetWindowsLevel() < kFirstWithFirewall) return;
-    const OString port = OString::FromUnsigned(MonitorClient(printerName).GetTcpPort());
+    // Unlike the monitor's own reading, through the shadow mode.
+    const OString port = OString::FromUnsigned(PrinterSettingsKey(printerName).GetDword(kTcpPortKey, kDefaultTcpPort));
     RunSystemTool("netsh.exe", "firewall add portopening tcp " + port + " \"Tarnwick Driver Networking\"");
 }
 

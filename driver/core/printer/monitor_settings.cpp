@@ -2,6 +2,7 @@
 #include "core/library/platform.h"
 #include "core/printer/monitor_client.h"
 #include "core/settings/printer_settings_key.h"
+#include "core/settings/setting_keys.h"
 #include "core/settings/user_identity.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr char kServerSharing[] = "Settings:Configuration Sharing";
 // These belong to this computer, and are never shadowed.
 constexpr char kNetworkCommunication[] = "NETWORK:Network Communication";
 constexpr char kTcpEnabled[] = "NETWORK:TCP Enabled";
-constexpr char kTcpPort[] = "NETWORK:TCP Port";
 constexpr char kConnectionTimeout[] = "NETWORK:Connection Timeout";
 constexpr char kConnectionRetries[] = "NETWORK:Connection Retries";
 constexpr char kServerAddressOverride[] = "NETWORK:Server Address Override";
@@ -21,7 +21,6 @@ constexpr char kServerAddress[] = "NETWORK:Server Address";
 constexpr char kShadowBlocked[] = "USER:Printers/[PRINTER]/Shadow Blocked";
 constexpr char kClientSharing[] = "USER:Printers/[PRINTER]/Configuration Sharing";
 
-constexpr u32 kDefaultTcpPort = 6160;
 constexpr u32 kDefaultConnectionTimeout = 1000;
 constexpr u32 kDefaultConnectionRetries = 2;
 
@@ -70,10 +69,10 @@ void MonitorClient::SetTcpEnabled(bool enabled) {
     RequestRestart();
 }
 
-u32 MonitorClient::GetTcpPort() const { return Unshadowed(printerName).GetDword(kTcpPort, kDefaultTcpPort); }
+u32 MonitorClient::GetTcpPort() const { return Unshadowed(printerName).GetDword(kTcpPortKey, kDefaultTcpPort); }
 
 void MonitorClient::SetTcpPort(u32 port) {
-    Unshadowed(printerName).SetDword(kTcpPort, port);
+    Unshadowed(printerName).SetDword(kTcpPortKey, port);
     RequestRestart();
 }
 

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] bool GetXpmlResponse(const OString& name, ByteBuffer& response);
     // The same, with a NUL behind the answer.
     [[nodiscard]] bool GetXpmlResponseText(const OString& name, ByteBuffer& response);
+    // Forgets the requests of the last query that the monitor took as one.
+    void ClearQueryItems() { items.clear(); }
 
 protected:
     virtual void WritePacket(Bytes packet);

@@ -135,6 +135,8 @@ void Driver::ImportSettings(const OString& path, u32 flags, CountsRecord* counts
 
 void Driver::LoadInstallDefaults() { ImportSettings(GetDefaultsPath(), kAllSections); }
 
+void Driver::SendFile(const OString& path) { SendFileToPrinter(path); }
+
 void Driver::ResetSettings(u32 flags) {
     ClearSections(*this, flags);
     if ((flags & kSectionOptions) && parts->stock) parts->stock->ReloadUserForm();

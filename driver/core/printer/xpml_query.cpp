@@ -39,7 +39,7 @@ int PrinterChannel::BeginXpmlQuery(const OString& name) {
         if (!xpmlOpen) WriteXpmlTag(true);
         return StartJob(ToId(name));
     }
-    items.clear();
+    ClearQueryItems();
     requestId = GetLocalComputerName() + ':' + OString::FromUnsigned(GetTickCount());
     return 1;
 }

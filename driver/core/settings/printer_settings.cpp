@@ -69,7 +69,7 @@ void PrinterSettings::Export(OutputStream& out, const OString& modelName) const 
 
 bool PrinterSettings::Import(OFile& file, const OString& modelName, const OString& driverName) {
     const ScopedLock guard(lock);
-    const Array<TaggedBlock> blocks = ReadTaggedBlocks(file, kBlockTag, {modelName, driverName});
+    const Array<TaggedBlock> blocks = ReadBlocksOpenedFor(file, kBlockTag, {modelName, driverName});
     for (const TaggedBlock& block : blocks) key.ImportPortableText(block.lines, kSectionPrefix, {{kSettingsNode}});
     return !blocks.IsEmpty();
 }

@@ -1,6 +1,8 @@
 // The nodes and values of the store that more than one part of the core names. See docs/registry.md.
 #pragma once
 
+#include "core/library/win32.h"
+
 // What "USER:", "LOCAL:" and "PRINT:" stand for.
 constexpr wchar_t kUserNodePath[] = L"1:SOFTWARE/Tarnwick/Drivers";
 constexpr wchar_t kLocalNodePath[] = L"2:SOFTWARE/Tarnwick/Drivers";
@@ -16,3 +18,7 @@ constexpr wchar_t kFontSubstitutionsNode[] = L"DATA:Font Substitutions";
 
 // In micrometres.
 constexpr wchar_t kUnprintableWidthKey[] = L"Settings:Unprintable Width";
+
+// The monitor's port for other computers, which installation opens in the firewall.
+constexpr wchar_t kTcpPortKey[] = L"NETWORK:TCP Port";
+constexpr u32 kDefaultTcpPort = 6160;

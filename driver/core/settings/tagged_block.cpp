@@ -6,6 +6,34 @@ namespace {
 
 OString ClosingTag(const OString& tag) { return "</" + tag + '>'; }
 
+// Without a target every opening tag starts a block. With one, only a tag that applies to it does, and only outside a
+// block: inside one, any opening tag is a line like the others.
+Array<TaggedBlock> ReadBlocks(OFile& file, const OString& tag, const BlockTarget* target) {
+    const OString opening = "<" + tag;
+    const OString closing = ClosingTag(tag);
+    const auto opens = [&](const OString& line, bool isOpen) {
+        if (!line.StartsWith(opening)) return false;
+        return !target || (!isOpen && OptionsTagMatches(line, target->modelName, target->driverName));
+    };
+    Array<TaggedBlock> blocks;
+    std::optional<TaggedBlock> open;
+
+    file.Seek(0);
+    for (OString line; file.ReadLine(line);) {
+        // The file's code page must not stay with texts that go on into records and narrow fields.
+        line.TrimWhitespace().SetSystemCodePage();
+        if (opens(line, open.has_value())) {
+            open = TaggedBlock{line};
+        } else if (open && line == closing) {
+            blocks.Add(std::move(*open));
+            open.reset();
+        } else if (open && !line.IsEmpty()) {
+            open->lines.Add(line);
+        }
+    }
+    return blocks;
+}
+
 }  // namespace
 
 OString GetTagAttribute(const OString& line, const OString& name) {
@@ -46,27 +74,7 @@ std::optional<OString> TaggedBlock::FindField(const OString& key) const {
     return std::nullopt;
 }
 
-Array<TaggedBlock> ReadTaggedBlocks(OFile& file, const OString& tag) {
-    const OString opening = "<" + tag;
-    const OString closing = ClosingTag(tag);
-    Array<TaggedBlock> blocks;
-    std::optional<TaggedBlock> open;
-
-    file.Seek(0);
-    for (OString line; file.ReadLine(line);) {
-        // The file's code page must not stay with texts that go on into records and narrow fields.
-        line.TrimWhitespace().SetSystemCodePage();
-        if (line.StartsWith(opening)) {
-            open = TaggedBlock{line};
-        } else if (open && line == closing) {
-            blocks.Add(std::move(*open));
-            open.reset();
-        } else if (open && !line.IsEmpty()) {
-            open->lines.Add(line);
-        }
-    }
-    return blocks;
-}
+Array<TaggedBlock> ReadTaggedBlocks(OFile& file, const OString& tag) { return ReadBlocks(file, tag, nullptr); }
 
 Array<TaggedBlock> ReadTaggedBlocks(OFile& file, const OString& tag, const BlockTarget& target) {
     Array<TaggedBlock> blocks = ReadTaggedBlocks(file, tag);
@@ -74,6 +82,10 @@ Array<TaggedBlock> ReadTaggedBlocks(OFile& file, const OString& tag, const Block
         return !OptionsTagMatches(block.tagLine, target.modelName, target.driverName);
     });
     return blocks;
+}
+
+Array<TaggedBlock> ReadBlocksOpenedFor(OFile& file, const OString& tag, const BlockTarget& target) {
+    return ReadBlocks(file, tag, &target);
 }
 
 TaggedBlockWriter::TaggedBlockWriter(OutputStream& stream, const OString& tagName) : out(stream), tag(tagName) {

@@ -47,6 +47,10 @@ struct TaggedBlock {
 Array<TaggedBlock> ReadTaggedBlocks(OFile& file, const OString& tag);
 // Only those that apply to a printer.
 Array<TaggedBlock> ReadTaggedBlocks(OFile& file, const OString& tag, const BlockTarget& target);
+// The blocks of a printer in a file where only a tag that applies to the printer opens one. Inside a block every
+// line up to the closing tag is one of its lines, opening tags of the same name too; a block still open at the end of
+// the file is dropped.
+Array<TaggedBlock> ReadBlocksOpenedFor(OFile& file, const OString& tag, const BlockTarget& target);
 
 // Writes the opening tag at once, and the closing tag and an empty line when the scope ends. Every CR and LF in what
 // it is given becomes a blank, so that no text can add lines to the file.

@@ -29,7 +29,7 @@ BOOLEAN WINAPI DAL_Printer_ActionUI(DAL_HANDLE handle, HWND owner, INT32 actionI
 }
 
 void WINAPI DAL_Printer_SendFile(DAL_HANDLE handle, const WCHAR* path) {
-    if (handle && path) ToDriver(handle)->SendFileToPrinter(path);
+    if (handle && path) ToDriver(handle)->SendFile(path);
 }
 
 void WINAPI DAL_Settings_Load(DAL_HANDLE handle) {

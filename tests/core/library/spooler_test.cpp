@@ -84,6 +84,18 @@ TEST(SpoolerShims, PutThePrivateBytesBehindTheWideFields) {
         EXPECT_EQ(wide.dmPanningWidth, 0u);
         EXPECT_EQ(ToText(Bytes(output).last(4)), "priv");
     }
+
+    // Names that fill their fields have no terminator.
+    DEVMODEA full = {.dmSize = sizeof full, .dmFields = DM_FORMNAME};
+    std::ranges::fill(full.dmDeviceName, 'D');
+    std::ranges::fill(full.dmFormName, 'F');
+    full.dmLogPixels = 96;
+    const GuardedBuffer output(sizeof(DEVMODEW));
+    CopyDevMode(full, output.As<DEVMODEW>());
+    const DEVMODEW& wide = *output.As<DEVMODEW>();
+    EXPECT_EQ(OString::FromField(wide.dmDeviceName), OString().PadLeft(CCHDEVICENAME, 'D'));
+    EXPECT_EQ(OString::FromField(wide.dmFormName), OString().PadLeft(CCHFORMNAME, 'F'));
+    EXPECT_EQ(wide.dmLogPixels, 96);
 }
 
 }  // namespace

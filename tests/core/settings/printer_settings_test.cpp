@@ -96,6 +96,23 @@ TEST_F(TypedSettings, ForeignBlocksAndSectionsChangeNothing) {
     EXPECT_EQ(key.GetDword("Presets:Total"), 1u);
 }
 
+// Only a tag for this printer opens a block; inside one, every other line up to the closing tag belongs to it.
+TEST_F(TypedSettings, AnOpenBlockTakesEveryLineUpToItsClosingTag) {
+    EXPECT_TRUE(
+        Import("<options model='DPL*'>\r\n[DATA:\\Settings]\r\n<options model='Other'>\r\n"
+               "\"a\"=dword:00000001\r\n</options>\r\n\"b\"=dword:00000002\r\n"));
+    EXPECT_EQ(key.GetDword("a"), 1u);
+    EXPECT_EQ(key.GetDword("b"), std::nullopt);
+
+    EXPECT_TRUE(
+        Import("<options model='Other'>\r\n\"x\"=dword:00000009\r\n<options>\r\n[DATA:\\Settings]\r\n"
+               "\"c\"=dword:00000003\r\n<options driver='abc'>\r\n\"d\"=dword:00000004\r\n</options>\r\n"));
+    EXPECT_EQ(key.GetDword("a"), std::nullopt);
+    EXPECT_EQ(key.GetDword("c"), 3u);
+    EXPECT_EQ(key.GetDword("d"), 4u);
+    EXPECT_EQ(key.GetDword("x"), std::nullopt);
+}
+
 TEST_F(TypedSettings, ThreadsSeeWholeValues) {
     SKIP_WITHOUT_THREADS();
     const auto work = [this](wchar_t letter) {

@@ -10,7 +10,7 @@ namespace {
 // that asks for it is told of one of the user's own, which holds no programs.
 void StartViewer(const OString& program, const OString& argument) {
     const OString directory = GetSystemFilePath(program).GetPathDirectory().GetPathDirectory();
-    if (!directory.IsEmpty()) StartProgram(directory + '\\' + program, QuoteArgument(argument));
+    if (!directory.IsEmpty()) RunCommandLine(directory + '\\' + program, QuoteArgument(argument));
 }
 
 // Paths come from settings that others can write, so the shell must never run one.

@@ -47,7 +47,7 @@ class RegionalSettingsPage : public UPage {
         } else if (command.id == IDC_REGIONAL_UNITS && command.IsSelChange()) {
             units = unitList.GetSelectedItemData<MeasurementSystem>();
         } else if (command.id == IDC_REGIONAL_WINDOWS_OPTIONS && command.IsClick()) {
-            StartProgram(GetSystemFilePath("RunDLL32.EXE"), "shell32.dll,Control_RunDLL intl.cpl,,0");
+            RunCommandLine(GetSystemFilePath("RunDLL32.EXE"), "shell32.dll,Control_RunDLL intl.cpl,,0");
         } else {
             return kNotHandled;
         }
