@@ -162,11 +162,9 @@ class StatusMonitoringPage : public StatusSheetPage {
         }
     }
 
-    // The monitor is another process. Until it has obeyed, the timer would take its old state for a change. Without
-    // monitoring it has been closed, and its window can only vanish: waiting for it to show would last the full time.
+    // The monitor is another process. Until it has obeyed, the timer would take its old state for a change.
     void WaitForStatusWindow() const {
-        const bool shown = showWindow.chosen && options->GetMonitorStatus();
-        for (int pauses = 0; pauses < kMostPauses && IsStatusWindowShown() != shown; ++pauses) {
+        for (int pauses = 0; pauses < kMostPauses && IsStatusWindowShown() != showWindow.chosen; ++pauses) {
             Sleep(kPauseMilliseconds);
         }
     }

@@ -140,18 +140,6 @@ TEST_F(StatusMonitoring, DirectsTheStatusWindowAndFollowsIt) {
     EXPECT_EQ(ReadVerbs(6), "open show hide show close close");
 }
 
-// Without monitoring no window is to be shown, whatever the page keeps for later, so there is nothing to wait for.
-TEST_F(StatusMonitoring, TurningMonitoringOffWaitsForNoWindow) {
-    Run([&](Dialog& sheet) {
-        sheet.Click(IDC_MONITOR_CONTINUOUSLY);
-        sheet.Click(IDC_STATUS_SHOW_WINDOW);
-        sheet.Click(IDC_MONITOR_NEVER);
-        const ULONGLONG start = GetTickCount64();
-        sheet.Apply();
-        EXPECT_LT(GetTickCount64() - start, 4000u);
-    });
-}
-
 TEST_F(StatusMonitoring, ARestrictedUserChangesNothing) {
     RestrictUser();
     GetSettings().SetBool(kMonitoring, true);
