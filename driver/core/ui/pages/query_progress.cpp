@@ -102,8 +102,7 @@ class QueryProgressDialog : public UPage {
         for (int i = 0; i < count; ++i) {
             const int status = statuses[i].ToInt();
             if (status == kFailed) {
-                // The failed request and those after it stay pending: the display must not run past it, and a
-                // monitor that falls silent after it must not make the query look finished.
+                // The failed request and those after it stay pending, so that the display does not run past it.
                 pendingCount += count - i;
                 return OfferRetry();
             }
