@@ -55,11 +55,12 @@ void InsertText(Text<Char>& text, int position, TextView<Char> inserted) {
     if (const size_t end = inserted.find(Char{}); end != inserted.npos) text.resize(start + end);
 }
 
+// `terminated`: the text is cut to leave room for a terminator.
 template <typename Char>
-void CopyToField(TextView<Char> text, std::span<Char> field) {
+void CopyToField(TextView<Char> text, std::span<Char> field, bool terminated) {
     if (field.empty()) return;
     std::ranges::fill(field, Char{});
-    text.copy(field.data(), field.size() - 1);
+    text.copy(field.data(), field.size() - (terminated ? 1 : 0));
 }
 
 }  // namespace
@@ -213,8 +214,9 @@ void OString::Assign(const wchar_t* text, int count) {
     if (body || !copy.empty()) Overwrite<wchar_t>() = std::move(copy);
 }
 
-void OString::CopyTo(std::span<char> field) const { CopyToField(View<char>(), field); }
-void OString::CopyTo(std::span<wchar_t> field) const { CopyToField(View<wchar_t>(), field); }
+void OString::CopyTo(std::span<char> field) const { CopyToField(View<char>(), field, true); }
+void OString::CopyTo(std::span<wchar_t> field) const { CopyToField(View<wchar_t>(), field, true); }
+void OString::CopyToWhole(std::span<wchar_t> field) const { CopyToField(View<wchar_t>(), field, false); }
 
 OString OString::Unshared() const {
     OString copy;

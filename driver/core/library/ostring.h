@@ -44,6 +44,8 @@ public:
     // Fills a fixed field: the text cut to fit, a terminator, and zeros behind it.
     void CopyTo(std::span<char> field) const;
     void CopyTo(std::span<wchar_t> field) const;
+    // Fills a fixed field that need not be terminated, as FromField reads it: a text that fills it has no terminator.
+    void CopyToWhole(std::span<wchar_t> field) const;
     // A copy with a body of its own, for strings that enter or leave a locked cache.
     OString Unshared() const;
 

@@ -163,14 +163,6 @@ BOOL AnswerWide(std::span<const Level> levels, DWORD number, u8* buffer, DWORD s
     return TRUE;
 }
 
-// The names of a DEVMODE take all of their field; only a shorter one is terminated.
-template <size_t kSize>
-void WidenName(const BYTE (&name)[kSize], wchar_t (&field)[kSize]) {
-    const OString wide = OString::FromBytes(name);
-    std::ranges::fill(field, L'\0');
-    wide.GetWideView().copy(field, kSize);
-}
-
 }  // namespace
 
 void CopyDevMode(const DEVMODEA& source, DEVMODEW* destination) {
@@ -178,10 +170,11 @@ void CopyDevMode(const DEVMODEA& source, DEVMODEW* destination) {
     DEVMODEA ansi = {};
     MemCopy(&ansi, &source, std::min<size_t>(source.dmSize, sizeof ansi));
 
-    WidenName(ansi.dmDeviceName, destination->dmDeviceName);
+    // The names take all of their field; only a shorter one is terminated.
+    OString::FromBytes(ansi.dmDeviceName).CopyToWhole(destination->dmDeviceName);
     MemCopy(&destination->dmSpecVersion, &ansi.dmSpecVersion,
             offsetof(DEVMODEA, dmFormName) - offsetof(DEVMODEA, dmSpecVersion));
-    if (ansi.dmFields & DM_FORMNAME) WidenName(ansi.dmFormName, destination->dmFormName);
+    if (ansi.dmFields & DM_FORMNAME) OString::FromBytes(ansi.dmFormName).CopyToWhole(destination->dmFormName);
     MemCopy(&destination->dmLogPixels, &ansi.dmLogPixels, sizeof ansi - offsetof(DEVMODEA, dmLogPixels));
 
     destination->dmSize = sizeof(DEVMODEW);
