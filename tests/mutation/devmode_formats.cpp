@@ -1,6 +1,7 @@
 // The DEVMODEs that applications and the 16-bit driver hand in.
 #include "core/model/devmode/halftone_block.h"
 #include "core/printer/devmode_queries.h"
+#include "core/printer/property_sheets.h"
 #include "dpl/dpl_devmode_part.h"
 #include "mutation/formats.h"
 #include "mutation/page_tour.h"
@@ -109,6 +110,43 @@ void MutateDevModeMerge(Campaign& campaign) {
         damaged.CopySettings(bench.devMode);
         damaged.Merge(bench.devMode.Get(), *bench.printer.model);
         return HasUserCommand(merged.Get());
+    });
+}
+
+// Spoolers hand in one buffer of the full size as input and output, without the flag of the input. Accepted when it
+// held a DEVMODE to merge into, which then keeps its sizes; any other buffer gets a whole DEVMODE.
+void MutateDevModeInPlace(Campaign& campaign) {
+    const DevModeBench bench;
+    campaign.AllowWrites(bench.printer);
+    campaign.Run([&](Mutator& mutator) {
+        std::string bytes = DamageDevMode(mutator, ToText(bench.devMode.GetBytes()));
+        bytes.resize(DevModeRef::GetDevModeSize());
+        const GuardedBuffer buffer = Guard(bytes);
+        DOCUMENTPROPERTYHEADER header{.hPrinter = bench.printer.GetHandle(),
+                                      .pdmIn = buffer.As<DEVMODEW>(),
+                                      .pdmOut = buffer.As<DEVMODEW>(),
+                                      .fMode = DM_OUT_BUFFER};
+        const size_t stated = GetDevModeBytes(header.pdmOut).size();
+        const bool isMergedInto = stated != 0 && stated <= buffer.size();
+
+        // A sheet takes long to open, so most go the road without one.
+        if (mutator.OneIn(4)) {
+            PROPSHEETUI_INFO info{.lParamInit = reinterpret_cast<LPARAM>(&header)};
+            SETRESULT_INFO outcome{.cbSize = sizeof outcome, .Result = CPSUI_OK};
+            for (const auto& [reason, parameter] : {std::pair<WORD, LPARAM>(PROPSHEETUI_REASON_INIT, 0),
+                                                    {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&outcome)},
+                                                    {PROPSHEETUI_REASON_DESTROY, 0}}) {
+                info.Reason = reason;
+                EXPECT_EQ(ServeDocumentSheet(info, parameter), 1);
+            }
+        } else {
+            EXPECT_EQ(QueryDocumentProperties(&header), 1);
+        }
+
+        const DevModeRef handed(header.pdmOut);
+        EXPECT_EQ(handed.GetTotalSize(), isMergedInto ? stated : buffer.size());
+        EXPECT_TRUE(isMergedInto || FindDplDevModePart(handed.Get()));
+        return isMergedInto;
     });
 }
 

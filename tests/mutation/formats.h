@@ -13,6 +13,7 @@ void MutateCharacterSetFile(Campaign& campaign);
 
 // devmode_formats.cpp
 void MutateDevModeMerge(Campaign& campaign);
+void MutateDevModeInPlace(Campaign& campaign);
 void MutateDevModeConversion(Campaign& campaign);
 void MutateDevModeCapabilities(Campaign& campaign);
 void MutateAnsiDevMode(Campaign& campaign);

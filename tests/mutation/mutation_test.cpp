@@ -21,6 +21,7 @@ constexpr Format kFormats[] = {
     {"Cmap", MutateCmap, kMemory},
     {"CharacterSetFile", MutateCharacterSetFile, kMemory},
     {"DevModeMerge", MutateDevModeMerge, kRegistry},
+    {"DevModeInPlace", MutateDevModeInPlace, kRegistry},
     {"DevModeConversion", MutateDevModeConversion, kMemory},
     {"DevModeCapabilities", MutateDevModeCapabilities, kRegistry},
     {"AnsiDevMode", MutateAnsiDevMode, kMemory},

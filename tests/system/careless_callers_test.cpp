@@ -273,10 +273,12 @@ TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
 }
 
 // Applications that fill a DEVMODE of their own and hand it in as the output too.
-// Spoolers pass theirs without the flag of the input, which then is not read.
+// Spoolers pass theirs without the flag of the input, which then is not read. Only the flag vouches for a size that
+// states no DEVMODE at all.
 TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
     for (const DWORD mode : {DWORD{DM_IN_BUFFER | DM_OUT_BUFFER}, DWORD{DM_OUT_BUFFER}}) {
         for (const WORD size : {WORD{0}, WORD{offsetof(DEVMODEW, dmFields)}, WORD{156}, WORD{sizeof(DEVMODEW)}}) {
+            if (size == 0 && !(mode & DM_IN_BUFFER)) continue;
             DEVMODEW own = {};
             own.dmSize = size;
             own.dmSpecVersion = 0x0320;
@@ -294,6 +296,46 @@ TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
                 EXPECT_EQ(devMode->dmCopies, mode & DM_IN_BUFFER ? 3 : 1) << size;
                 EXPECT_EQ(devMode->dmPrintQuality, 203) << size;
             }
+        }
+    }
+}
+
+// Without the flag of the input, all that is known of a buffer that is also the output is its room, the size that the
+// size query named. Whatever else it holds, it gets a whole DEVMODE, on the road without a sheet and after OK or
+// Cancel.
+TEST_F(CarelessCallers, JunkOrABlankAsInputAndOutputGetsAWholeDevMode) {
+    DOCUMENTPROPERTYHEADER query = MakeHeaderEditingInPlace(nullptr, 0);
+    const auto callWithoutSheet = [&](DOCUMENTPROPERTYHEADER& header) {
+        return library.Call<LONG>("DrvDocumentPropertySheets", static_cast<PROPSHEETUI_INFO*>(nullptr),
+                                  reinterpret_cast<LPARAM>(&header));
+    };
+    const LONG room = callWithoutSheet(query);
+    ASSERT_GT(room, LONG{sizeof(DEVMODEW)});
+
+    // A sheet that ends with this result, or none for the road without a sheet.
+    const std::optional<LONG> ends[] = {std::nullopt, CPSUI_OK, CPSUI_CANCEL};
+    for (const u8 filling : {u8{0}, u8{0xCD}}) {
+        for (const std::optional<LONG>& result : ends) {
+            const GuardedBuffer buffer(room);
+            std::ranges::fill(buffer, filling);
+            DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(buffer.As<DEVMODEW>(), DM_COPY);
+            const std::string trial = std::to_string(filling) + (result ? " ends with " + std::to_string(*result) : "");
+            if (!result) {
+                EXPECT_EQ(callWithoutSheet(header), 1) << trial;
+            } else {
+                PROPSHEETUI_INFO info = {.cbSize = sizeof info, .lParamInit = reinterpret_cast<LPARAM>(&header)};
+                SETRESULT_INFO outcome = {.cbSize = sizeof outcome, .Result = *result};
+                for (const auto& [reason, parameter] :
+                     {std::pair<WORD, LPARAM>(PROPSHEETUI_REASON_INIT, 0),
+                      {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&outcome)},
+                      {PROPSHEETUI_REASON_DESTROY, 0}}) {
+                    info.Reason = reason;
+                    EXPECT_EQ(library.Call<LONG>("DrvDocumentPropertySheets", &info, parameter), 1) << trial;
+                }
+                EXPECT_EQ(info.Result, *result) << trial;
+            }
+            EXPECT_EQ(GetDevModeBytes(buffer.As<DEVMODEW>()).size(), buffer.size()) << trial;
+            EXPECT_TRUE(FindDevModeTrailer(buffer.As<DEVMODEW>())) << trial;
         }
     }
 }

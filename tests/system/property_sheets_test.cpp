@@ -15,9 +15,10 @@ protected:
     LONG Call(const char* name, PROPSHEETUI_INFO* info, LPARAM parameter = 0) {
         return GetFunction<SheetEntryPoint>(GetLibrary().GetModule(), name)(info, parameter);
     }
-    // Sets the heat and presses OK.
+    // Turns the label and sets the heat, one edit in each part, and presses OK.
     LONG ShowAndEdit(DEVMODEW* in, DEVMODEW* out, DWORD mode) {
         ui.ExpectDialog([](Dialog& sheet) {
+            sheet.Check(IDC_SETUP_LANDSCAPE);
             SetHeat(sheet, kNewHeat);
             sheet.Ok();
         });
@@ -107,14 +108,24 @@ TEST_F(PropertySheets, OneBufferIsEditedInPlace) {
     EXPECT_EQ(foreign->dmDriverExtra, 0);
     EXPECT_EQ(foreign->dmPaperWidth, AsDevMode(whole)->dmPaperWidth);
 
-    // Spoolers leave out DM_IN_BUFFER. The buffer is merged into all the same, since the size that it states is all
-    // that is known of its room; a blank one states none.
+    // Spoolers leave out DM_IN_BUFFER, and then all that is known of the buffer is its room, the full size. A DEVMODE
+    // in it is merged into, whole or only its public part; junk and a blank get a whole DEVMODE.
     ByteBuffer unflagged = GetLibrary().GetDevMode();
     EXPECT_EQ(ShowAndEdit(AsDevMode(unflagged), AsDevMode(unflagged), DM_OUT_BUFFER), CPSUI_OK);
     EXPECT_EQ(GetHeat(unflagged), kNewHeat);
-    ByteBuffer blank(whole.size());
-    EXPECT_EQ(ShowAndEdit(AsDevMode(blank), AsDevMode(blank), DM_OUT_BUFFER), CPSUI_OK);
-    EXPECT_EQ(std::pair(AsDevMode(blank)->dmSize, AsDevMode(blank)->dmDriverExtra), std::pair(WORD{0}, WORD{0}));
+    const GuardedBuffer unflaggedPart(sizeof(DEVMODEW));
+    *unflaggedPart.As<DEVMODEW>() = {.dmSize = sizeof(DEVMODEW)};
+    EXPECT_EQ(ShowAndEdit(unflaggedPart.As<DEVMODEW>(), unflaggedPart.As<DEVMODEW>(), DM_OUT_BUFFER), CPSUI_OK);
+    EXPECT_EQ(std::tuple(unflaggedPart.As<DEVMODEW>()->dmSize, unflaggedPart.As<DEVMODEW>()->dmDriverExtra,
+                         unflaggedPart.As<DEVMODEW>()->dmOrientation),
+              std::tuple(WORD{sizeof(DEVMODEW)}, WORD{0}, short{DMORIENT_LANDSCAPE}));
+    for (const u8 filling : {u8{0}, u8{0xCD}}) {
+        const GuardedBuffer room(whole.size());
+        std::ranges::fill(room, filling);
+        EXPECT_EQ(ShowAndEdit(room.As<DEVMODEW>(), room.As<DEVMODEW>(), DM_OUT_BUFFER), CPSUI_OK) << int{filling};
+        EXPECT_EQ(GetDevModeBytes(room.As<DEVMODEW>()).size(), whole.size()) << int{filling};
+        EXPECT_EQ(GetHeat(ByteBuffer(Bytes(room.data(), room.size()))), kNewHeat) << int{filling};
+    }
 }
 
 DWORD WINAPI NameTheShell(HMODULE, char* path, DWORD size) {

@@ -136,10 +136,18 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header) {
 
 bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) { return header.pdmOut && header.pdmOut == header.pdmIn; }
 
+bool HoldsDevModeToMergeInto(const DOCUMENTPROPERTYHEADER& header) {
+    if (!EditsInPlace(header)) return false;
+    if (header.fMode & DM_IN_BUFFER) return true;
+    const size_t stated = GetDevModeBytes(header.pdmOut).size();
+    return stated != 0 && stated <= DevModeRef::GetDevModeSize();
+}
+
 void HandBackDevMode(const DOCUMENTPROPERTYHEADER& header, const DEVMODEW* devMode, const PrinterModel& model) {
     if (!header.pdmOut) return;
     const Bytes bytes = GetDevModeBytes(devMode);
-    if (EditsInPlace(header) && GetDevModeBytes(header.pdmOut).size() < bytes.size()) {
+    const bool isVouchedFor = header.fMode & DM_IN_BUFFER;
+    if (HoldsDevModeToMergeInto(header) && (!isVouchedFor || GetDevModeBytes(header.pdmOut).size() < bytes.size())) {
         MergeDevModes(header.pdmOut, devMode, model);
     } else {
         MemMove(header.pdmOut, bytes.data(), bytes.size());

@@ -27,9 +27,14 @@ i32 QueryDeviceCapability(HANDLE printer, const wchar_t* printerName, u16 capabi
 i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header);
 
 // Whether the caller's output is also its input, with or without DM_IN_BUFFER: spoolers pass their input without the
-// flag, and then all that is known of the buffer's room is still the size that it states.
+// flag.
 bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header);
+// Whether an output that is also the input holds a DEVMODE to merge into. With DM_IN_BUFFER the caller vouches for the
+// sizes that it states. Without the flag nothing vouches for what the buffer holds, and all that is known is its room,
+// the full size that the size query named: it holds a DEVMODE only when its dmSize covers the header and its dmSize +
+// dmDriverExtra fit in that room.
+bool HoldsDevModeToMergeInto(const DOCUMENTPROPERTYHEADER& header);
 // Writes the DEVMODE to the caller's output. Applications fill a DEVMODE of their own and hand it in as the output too;
-// when it is shorter than this one, all that is known of its room is the size it states, so the DEVMODE is merged into
-// it and it keeps its own version and size. Any other output takes all of it.
+// when it holds one to merge into, the DEVMODE is merged into it and it keeps its own version and size (with
+// DM_IN_BUFFER only when it is shorter than this one). Any other output takes all of it.
 void HandBackDevMode(const DOCUMENTPROPERTYHEADER& header, const DEVMODEW* devMode, const PrinterModel& model);
