@@ -76,6 +76,5 @@ bool RunCommandLine(const OString& path, const OString& arguments, const Program
     }
     const UniqueHandle process(started.hProcess);
     const UniqueHandle thread(started.hThread);
-    if (options.waitMilliseconds) WaitForSingleObject(process.Get(), options.waitMilliseconds);
     return true;
 }

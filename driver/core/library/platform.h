@@ -27,9 +27,8 @@ OString QuoteArgument(const OString& argument);
 
 struct ProgramOptions {
     int show = SW_SHOWNORMAL;
-    DWORD waitMilliseconds = 0;
 };
-// Starts a program by its full path and does not wait for it unless asked to. `arguments` is the rest of the command
-// line, already quoted. The path goes to Windows apart from the command line, and quoted in it, so that no search and
-// no blank in the path can start another program in its place.
+// Starts a program by its full path and never waits for it. `arguments` is the rest of the command line, already
+// quoted. The path goes to Windows apart from the command line, and quoted in it, so that no search and no blank in
+// the path can start another program in its place.
 bool RunCommandLine(const OString& path, const OString& arguments, const ProgramOptions& options = {});

@@ -51,16 +51,16 @@ class RfidOptionsDialog : public UPage {
     bool OnCommand(const Command& command) override {
         switch (command.id) {
             case IDC_RFID_POSITION:
-            case IDC_RFID_RETRIES:
-                if (command.IsUserChange()) TakeTypedValue(command.id);
-                if (!command.IsKillFocus()) return kNotHandled;
-                (command.id == IDC_RFID_POSITION ? positionDirty : retriesDirty) = true;
-                return kHandled;
+            case IDC_RFID_RETRIES: return OnFieldCommand(command);
             case IDC_RFID_USE_CURRENT:
+                if (!command.IsClick()) return kNotHandled;
                 useCurrentSettings = IsControlChecked(command.id);
                 positionDirty = retriesDirty = true;
                 return kHandled;
-            case IDC_RFID_ERASE_ON_ERROR: eraseOnError = IsControlChecked(command.id); return kHandled;
+            case IDC_RFID_ERASE_ON_ERROR:
+                if (!command.IsClick()) return kNotHandled;
+                eraseOnError = IsControlChecked(command.id);
+                return kHandled;
             default: {
                 // The labels and groups leave theirs to the base. A command from outside the dialog's own controls
                 // is taken, and changes nothing.
@@ -68,6 +68,18 @@ class RfidOptionsDialog : public UPage {
                 return isOwn ? kNotHandled : kHandled;
             }
         }
+    }
+
+    // A change of the text is taken at once, but the refresh that follows it shows nothing again: the field is
+    // rewritten only once the user has left it.
+    bool OnFieldCommand(const Command& command) {
+        if (command.code == EN_CHANGE) {
+            if (command.IsUserChange() && !useCurrentSettings) TakeTypedValue(command.id);
+            return kHandled;
+        }
+        if (!command.IsKillFocus()) return kNotHandled;
+        (command.id == IDC_RFID_POSITION ? positionDirty : retriesDirty) = true;
+        return kHandled;
     }
 
     void OnApply() override {

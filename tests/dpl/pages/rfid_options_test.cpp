@@ -65,6 +65,26 @@ TEST_F(RfidOptions, ACommandFromElsewhereIsTakenAndChangesNothing) {
     EXPECT_EQ(GetSettings().GetDword(kRetriesKey), 10);
 }
 
+TEST_F(RfidOptions, TakesClicksOfTheCheckBoxesAndTextChangesOfTheFieldsOnly) {
+    Run([](Dialog& dialog) {
+        dialog.Check(IDC_RFID_USE_CURRENT, false);
+        dialog.Type(IDC_RFID_RETRIES, "99");
+        for (const auto& [id, code, answer] : {std::tuple(IDC_RFID_USE_CURRENT, BN_SETFOCUS, TRUE),
+                                               {IDC_RFID_ERASE_ON_ERROR, BN_KILLFOCUS, TRUE},
+                                               {IDC_RFID_RETRIES, EN_UPDATE, TRUE},
+                                               {IDC_RFID_RETRIES, EN_CHANGE, FALSE},
+                                               {IDC_RFID_POSITION, EN_CHANGE, FALSE}}) {
+            EXPECT_EQ(dialog.AnswerCommand(id, code), answer) << id << ' ' << code;
+        }
+        // Neither the taken text change nor the other notifications rewrite the field being typed in.
+        EXPECT_EQ(dialog.GetText(IDC_RFID_RETRIES), "99");
+        EXPECT_FALSE(dialog.IsChecked(IDC_RFID_USE_CURRENT));
+        dialog.Ok();
+    });
+    EXPECT_EQ(GetSettings().GetDword(kRetriesKey), 10);
+    EXPECT_EQ(GetSettings().GetDword(kPositionKey), 0);
+}
+
 TEST_F(RfidOptions, CancelAndARestrictedUserStoreNothing) {
     Run([](Dialog& dialog) { dialog.Check(IDC_RFID_USE_CURRENT, false); });
     RestrictUser();

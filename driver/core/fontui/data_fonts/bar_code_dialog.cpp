@@ -185,10 +185,16 @@ void BarCodeFontPage::ShowWidth() {
     if (fixedWidth) font.SetModuleWidth(*fixedWidth);
     EnableControls({IDC_BAR_CODE_WIDTH_LABEL, IDC_BAR_CODE_WIDTH}, !fixedWidth);
 
-    // The widest that is no wider than the font's, which stays as it is. Without one the selection stays too.
-    int index = widths.GetCount() - 1;
-    while (index >= 0 && widths.GetItemData<i32>(index) > font.GetModuleWidth()) --index;
-    if (index >= 0) widths.SetCurSel(index);
+    // The widest that is no wider than the font's, which stays as it is. Above 1000 dpi several entries are as wide,
+    // and the first of them is shown; an entry that rounds to no width at all is never chosen. Without one the
+    // selection stays too.
+    const i32 wanted = font.GetModuleWidth();
+    i32 width = 0;
+    for (int index = 0, count = widths.GetCount(); index < count; ++index) {
+        const i32 offered = widths.GetItemData<i32>(index);
+        if (offered <= wanted) width = std::max(width, offered);
+    }
+    if (width > 0) widths.SelectItemData(width);
 }
 
 void BarCodeFontPage::ShowRatios() {

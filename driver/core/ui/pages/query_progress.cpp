@@ -102,7 +102,10 @@ class QueryProgressDialog : public UPage {
         for (int i = 0; i < count; ++i) {
             const int status = statuses[i].ToInt();
             if (status == kFailed) {
-                // The failed request and those after it stay pending, so that the display does not run past it.
+                // The failed request and those after it stay pending. Were only the pending requests before it
+                // counted, the count could be 0 after a Retry, and a poll that the monitor then left unanswered
+                // would end the query as a success. So a count of 0 always means that the query has finished, and
+                // an unanswered poll has nothing to end.
                 pendingCount += count - i;
                 return OfferRetry();
             }

@@ -247,6 +247,28 @@ TEST_F(BarCodeDialog, ValuesThatAreNotListedAreShownAsTheNearestAndKept) {
     EXPECT_EQ(WordsOf(font), before);
 }
 
+TEST_F(BarCodeDialog, AWidthThatSeveralEntriesCarryShowsTheNarrowestOfThem) {
+    // At 1200 dpi, 3 dots and 4 dots both round to 3 thousandths of an inch.
+    BarCodeDataFont font = MakeFont(kCode128);
+    font.resolution = 1200;
+    font.block.oneDimensional.moduleWidth = 3;
+    Edit(font, [&](Dialog& dialog) {
+        EXPECT_EQ(dialog.GetItems(IDC_BAR_CODE_WIDTH).size(), 1200u / 16);
+        EXPECT_EQ(dialog.GetSelectedIndexes(IDC_BAR_CODE_WIDTH), std::vector{2});
+        dialog.Ok();
+    });
+    EXPECT_EQ(font.GetModuleWidthDots(), 3);
+
+    // At 2400 dpi one dot rounds to no width, which a font without a width does not choose.
+    font.resolution = 2400;
+    font.block.oneDimensional.moduleWidth = 0;
+    Edit(font, [&](Dialog& dialog) {
+        EXPECT_EQ(dialog.GetSelectedIndexes(IDC_BAR_CODE_WIDTH), std::vector<int>{});
+        dialog.Ok();
+    });
+    EXPECT_EQ(font.GetModuleWidthDots(), 0);
+}
+
 TEST_F(BarCodeDialog, OpensFontsThatItCannotCreate) {
     for (const u16 id : {27, 34, 999}) {
         BarCodeDataFont font = MakeFont(Symbology{id});
