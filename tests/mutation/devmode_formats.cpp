@@ -146,6 +146,11 @@ void MutateDevModeInPlace(Campaign& campaign) {
         const DevModeRef handed(header.pdmOut);
         EXPECT_EQ(handed.GetTotalSize(), isMergedInto ? stated : buffer.size());
         EXPECT_TRUE(isMergedInto || FindDplDevModePart(handed.Get()));
+        // A merge writes nothing behind the sizes that the buffer states.
+        if (isMergedInto) {
+            EXPECT_EQ(ToText(Bytes(buffer.data(), buffer.size()).subspan(stated)),
+                      std::string_view(bytes).substr(stated));
+        }
         return isMergedInto;
     });
 }

@@ -273,12 +273,10 @@ TEST_F(CarelessCallers, ASheetWithoutItsHostOpensWithoutPagesAndEnds) {
 }
 
 // Applications that fill a DEVMODE of their own and hand it in as the output too.
-// Spoolers pass theirs without the flag of the input, which then is not read. Only the flag vouches for a size that
-// states no DEVMODE at all.
+// Spoolers pass theirs without the flag of the input, which then is not read.
 TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
     for (const DWORD mode : {DWORD{DM_IN_BUFFER | DM_OUT_BUFFER}, DWORD{DM_OUT_BUFFER}}) {
-        for (const WORD size : {WORD{0}, WORD{offsetof(DEVMODEW, dmFields)}, WORD{156}, WORD{sizeof(DEVMODEW)}}) {
-            if (size == 0 && !(mode & DM_IN_BUFFER)) continue;
+        for (const WORD size : {WORD{offsetof(DEVMODEW, dmFields)}, WORD{156}, WORD{sizeof(DEVMODEW)}}) {
             DEVMODEW own = {};
             own.dmSize = size;
             own.dmSpecVersion = 0x0320;
@@ -300,9 +298,9 @@ TEST_F(CarelessCallers, AnInputThatIsAlsoTheOutputKeepsItsSize) {
     }
 }
 
-// Without the flag of the input, all that is known of a buffer that is also the output is its room, the size that the
-// size query named. Whatever else it holds, it gets a whole DEVMODE, on the road without a sheet and after OK or
-// Cancel.
+// A buffer that is also the output and holds no DEVMODE gets a whole one, on the road without a sheet and after OK or
+// Cancel. Its room is the size that the size query named; without the flag of the input, that is all that is known of
+// it, so junk whose sizes claim more than that room holds no DEVMODE either.
 TEST_F(CarelessCallers, JunkOrABlankAsInputAndOutputGetsAWholeDevMode) {
     DOCUMENTPROPERTYHEADER query = MakeHeaderEditingInPlace(nullptr, 0);
     const auto callWithoutSheet = [&](DOCUMENTPROPERTYHEADER& header) {
@@ -312,14 +310,16 @@ TEST_F(CarelessCallers, JunkOrABlankAsInputAndOutputGetsAWholeDevMode) {
     const LONG room = callWithoutSheet(query);
     ASSERT_GT(room, LONG{sizeof(DEVMODEW)});
 
+    const std::pair<u8, DWORD> buffers[] = {{0, DM_COPY}, {0xCD, DM_COPY}, {0, DM_IN_BUFFER | DM_COPY}};
     // A sheet that ends with this result, or none for the road without a sheet.
     const std::optional<LONG> ends[] = {std::nullopt, CPSUI_OK, CPSUI_CANCEL};
-    for (const u8 filling : {u8{0}, u8{0xCD}}) {
+    for (const auto& [filling, mode] : buffers) {
         for (const std::optional<LONG>& result : ends) {
             const GuardedBuffer buffer(room);
             std::ranges::fill(buffer, filling);
-            DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(buffer.As<DEVMODEW>(), DM_COPY);
-            const std::string trial = std::to_string(filling) + (result ? " ends with " + std::to_string(*result) : "");
+            DOCUMENTPROPERTYHEADER header = MakeHeaderEditingInPlace(buffer.As<DEVMODEW>(), mode);
+            const std::string trial = std::to_string(filling) + ' ' + std::to_string(mode) +
+                                      (result ? " ends with " + std::to_string(*result) : "");
             if (!result) {
                 EXPECT_EQ(callWithoutSheet(header), 1) << trial;
             } else {

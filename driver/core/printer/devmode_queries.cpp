@@ -138,9 +138,8 @@ bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) { return header.pdmOut &
 
 bool HoldsDevModeToMergeInto(const DOCUMENTPROPERTYHEADER& header) {
     if (!EditsInPlace(header)) return false;
-    if (header.fMode & DM_IN_BUFFER) return true;
     const size_t stated = GetDevModeBytes(header.pdmOut).size();
-    return stated != 0 && stated <= DevModeRef::GetDevModeSize();
+    return stated != 0 && ((header.fMode & DM_IN_BUFFER) || stated <= DevModeRef::GetDevModeSize());
 }
 
 void HandBackDevMode(const DOCUMENTPROPERTYHEADER& header, const DEVMODEW* devMode, const PrinterModel& model) {

@@ -29,10 +29,10 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header);
 // Whether the caller's output is also its input, with or without DM_IN_BUFFER: spoolers pass their input without the
 // flag.
 bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header);
-// Whether an output that is also the input holds a DEVMODE to merge into. With DM_IN_BUFFER the caller vouches for the
-// sizes that it states. Without the flag nothing vouches for what the buffer holds, and all that is known is its room,
-// the full size that the size query named: it holds a DEVMODE only when its dmSize covers the header and its dmSize +
-// dmDriverExtra fit in that room.
+// Whether an output that is also the input holds a DEVMODE to merge into: its dmSize covers the header. With
+// DM_IN_BUFFER the caller vouches for the sizes that it states. Without the flag nothing vouches for what the buffer
+// holds, and all that is known is its room, the full size that the size query named: its dmSize + dmDriverExtra must
+// also fit in that room.
 bool HoldsDevModeToMergeInto(const DOCUMENTPROPERTYHEADER& header);
 // Writes the DEVMODE to the caller's output. Applications fill a DEVMODE of their own and hand it in as the output too;
 // when it holds one to merge into, the DEVMODE is merged into it and it keeps its own version and size (with

@@ -77,10 +77,10 @@ LONG FillSheetInfoHeader(const PROPSHEETUI_INFO& info, LPARAM parameter, wchar_t
     return kDone;
 }
 
-// A buffer that is also the input keeps its own version and size: with DM_IN_BUFFER whatever its size, without it when
-// it holds a DEVMODE to merge into.
+// A buffer that is also the input and holds a DEVMODE to merge into keeps its own version and size, with DM_IN_BUFFER
+// whatever its size.
 void DeliverDevMode(Driver& driver, const DOCUMENTPROPERTYHEADER& header) {
-    if (EditsInPlace(header) && (header.fMode & DM_IN_BUFFER)) {
+    if (HoldsDevModeToMergeInto(header) && (header.fMode & DM_IN_BUFFER)) {
         MergeDevModes(header.pdmOut, driver.GetDevMode(), driver.GetModel());
     } else {
         HandBackDevMode(header, driver.GetDevMode(), driver.GetModel());
