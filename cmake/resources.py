@@ -15,6 +15,7 @@ from pathlib import Path
 RT_MENU = 4
 RT_DIALOG = 5
 RT_STRING = 6
+KINDS = {2: "bitmap", RT_MENU: "menu", RT_DIALOG: "template"}
 TEXTS_PER_BLOCK = 16
 
 # How sources and model data name a resource: the pattern, what it must be, and the kinds that may answer.
@@ -37,10 +38,15 @@ class Definitions(dict):
     def define(self, key, value, path):
         # A compiled script is named after its source.
         name = path.with_suffix(".rc").name if path.suffix == ".res" else path.name
-        if self.setdefault(key, value) != value:
+        if self.setdefault(key, value) == value:
+            self.sources.setdefault(key, name)
+        elif isinstance(key, tuple):
+            kind, resource = key
+            what = KINDS.get(kind, f"resource of kind {kind}")
+            sys.exit(f"error: {what} {resource} is defined differently in {self.sources[key]} and {name}")
+        else:
             sys.exit(f"error: {self.what} {key} is {self[key]!r:.80} in {self.sources[key]} "
                      f"but {value!r:.80} in {name}")
-        self.sources.setdefault(key, name)
 
 
 def padded(data):
