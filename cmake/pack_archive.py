@@ -95,7 +95,8 @@ def inches(length):
 
 def check_stocks(data):
     """A stock that automation adds has the default width and both side margins as its printable width, and the side
-    margins around that. It must fit the printable width, and the largest stock, or it has no paper id."""
+    margins around that. That width must fit the model's printable width, and the whole stock the largest one: a larger
+    stock has no paper id."""
     for driver_name in data.sections("Driver"):
         driver = data.read(driver_name, "Driver")
         model = data.read(driver("Model"), "Driver")
