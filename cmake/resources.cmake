@@ -1,3 +1,10 @@
+# write_file_list(LIST FILE...) names the files in LIST, one a line, for an argument "@LIST" of resources.py. The list
+# changes only with its content, so that a step which depends on it runs again when a file is left out.
+function(write_file_list list)
+  list(JOIN ARGN "\n" lines)
+  file(CONFIGURE OUTPUT ${list} CONTENT "${lines}\n" @ONLY)
+endfunction()
+
 # add_resource_library(TARGET FOLDER) compiles the folder's .rc files into a DLL that holds nothing but resources.
 # It sets TARGET_FILES to the compiled scripts.
 function(add_resource_library target folder)
@@ -23,11 +30,12 @@ function(add_resource_library target folder)
     list(APPEND compiled ${output})
   endforeach()
 
+  write_file_list(${work}.inputs ${compiled})
   add_custom_command(
     OUTPUT ${work}.obj
-    COMMAND ${PYTHON} ${tool} merge ${work}.res ${compiled}
+    COMMAND ${PYTHON} ${tool} merge ${work}.res @${work}.inputs
     COMMAND ${CMAKE_RC_COMPILER} -O coff ${work}.res ${work}.obj
-    DEPENDS ${tool} ${compiled}
+    DEPENDS ${tool} ${compiled} ${work}.inputs
     VERBATIM)
   add_library(${target} MODULE ${work}.obj)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C)

@@ -3,6 +3,9 @@
     resources.py merge OUTPUT.res INPUT.res...
     resources.py check-texts FILE...      the id headers, and the English .res files
     resources.py check-names FILE...      the sources and model data, and the English .res files
+
+An argument "@LIST" stands for the files that LIST names, one a line. The build passes its long lists so, because
+the build tool shows the whole command of a step that fails, and a page of paths would hide the one line that says why.
 """
 import re
 import struct
@@ -12,6 +15,7 @@ from pathlib import Path
 RT_MENU = 4
 RT_DIALOG = 5
 RT_STRING = 6
+KINDS = {2: "bitmap", RT_MENU: "menu", RT_DIALOG: "template"}
 TEXTS_PER_BLOCK = 16
 
 # How sources and model data name a resource: the pattern, what it must be, and the kinds that may answer.
@@ -32,10 +36,17 @@ class Definitions(dict):
         self.sources = {}
 
     def define(self, key, value, path):
-        if self.setdefault(key, value) != value:
+        # A compiled script is named after its source.
+        name = path.with_suffix(".rc").name if path.suffix == ".res" else path.name
+        if self.setdefault(key, value) == value:
+            self.sources.setdefault(key, name)
+        elif isinstance(key, tuple):
+            kind, resource = key
+            what = KINDS.get(kind, f"resource of kind {kind}")
+            sys.exit(f"error: {what} {resource} is defined differently in {self.sources[key]} and {name}")
+        else:
             sys.exit(f"error: {self.what} {key} is {self[key]!r:.80} in {self.sources[key]} "
-                     f"but {value!r:.80} in {path.name}")
-        self.sources.setdefault(key, path.name)
+                     f"but {value!r:.80} in {name}")
 
 
 def padded(data):
@@ -139,5 +150,14 @@ def check_names(*paths):
         sys.exit(f"error: nothing names {key[1]} of {resources.sources[key]}")
 
 
+def expand(arguments):
+    for argument in arguments:
+        if argument.startswith("@"):
+            yield from Path(argument[1:]).read_text().splitlines()
+        else:
+            yield argument
+
+
 if __name__ == "__main__":
-    {"merge": merge, "check-texts": check_texts, "check-names": check_names}[sys.argv[1]](*map(Path, sys.argv[2:]))
+    command = {"merge": merge, "check-texts": check_texts, "check-names": check_names}[sys.argv[1]]
+    command(*map(Path, expand(sys.argv[2:])))
