@@ -113,7 +113,7 @@ def check_stocks(data):
         if size[0] > limit[0] or size[1] > limit[1]:
             raise ValueError(f"{added} is {inches(size[0])} x {inches(size[1])} with its side margins, larger than"
                              f" Stock.Maximum.X x Stock.Maximum.Y, {inches(limit[0])} x {inches(limit[1])},"
-                             " so it would not be listed")
+                             " so it would get no paper id")
 
 
 def check_properties(text):

@@ -48,7 +48,7 @@ class StockCheck(unittest.TestCase):
             ("Stock.Printable.X(TW)=4.05 in\n", "Tarnwick", "more than Stock.Printable.X, 4.05 in"),
             ("Stock.Maximum.X=4.19 in\n", "Tarnwick",
              "a stock that automation adds is 4.20 in x 3.00 in with its side margins, larger than Stock.Maximum.X x"
-             " Stock.Maximum.Y, 4.19 in x 40.00 in, so it would not be listed"),
+             " Stock.Maximum.Y, 4.19 in x 40.00 in, so it would get no paper id"),
             ("Stock.Default.Y=40.01 in\n", "Tarnwick", "4.20 in x 40.01 in"),
         ]:
             with self.subTest(lines=lines, company=company):
