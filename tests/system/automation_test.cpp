@@ -164,20 +164,13 @@ TEST_F(Automation, AClientPushesAtCloseAndPullsAtLoad) {
     EXPECT_EQ(other.DescribeStocks(), "USER=256, Box=257");
 }
 
-// Starts a hidden program as RunCommandLine does, but waits for its end, and gives its exit code.
+// Starts a hidden program, waits for its end, and gives its exit code.
 std::optional<DWORD> RunToEnd(const OString& path, const OString& arguments) {
-    std::wstring commandLine((QuoteArgument(path) + ' ' + arguments).GetWideView());
-    STARTUPINFOW startup = {.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = SW_HIDE};
-    PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(path.GetWide(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started)) {
-        return std::nullopt;
-    }
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
+    const std::optional<UniqueHandle> process = StartProcess(path, arguments, {.show = SW_HIDE});
+    if (!process) return std::nullopt;
     DWORD exitCode = 0;
-    if (WaitForSingleObject(process.Get(), INFINITE) != WAIT_OBJECT_0 ||
-        !GetExitCodeProcess(process.Get(), &exitCode)) {
+    if (WaitForSingleObject(process->Get(), INFINITE) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(process->Get(), &exitCode)) {
         return std::nullopt;
     }
     return exitCode;

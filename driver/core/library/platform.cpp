@@ -63,8 +63,8 @@ OString QuoteArgument(const OString& argument) {
     return (quoted.append(backslashes, L'\\') + L'"').c_str();
 }
 
-bool RunCommandLine(const OString& path, const OString& arguments, const ProgramOptions& options) {
-    if (path.IsEmpty()) return false;
+std::optional<UniqueHandle> StartProcess(const OString& path, const OString& arguments, const ProgramOptions& options) {
+    if (path.IsEmpty()) return std::nullopt;
     std::wstring commandLine((QuoteArgument(path) + (arguments.IsEmpty() ? "" : " ") + arguments).GetWideView());
 
     STARTUPINFOW startup = {.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW};
@@ -72,9 +72,12 @@ bool RunCommandLine(const OString& path, const OString& arguments, const Program
     PROCESS_INFORMATION started = {};
     if (!CreateProcessW(path.GetWide(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &started)) {
-        return false;
+        return std::nullopt;
     }
-    const UniqueHandle process(started.hProcess);
     const UniqueHandle thread(started.hThread);
-    return true;
+    return UniqueHandle(started.hProcess);
+}
+
+bool RunCommandLine(const OString& path, const OString& arguments, const ProgramOptions& options) {
+    return StartProcess(path, arguments, options).has_value();
 }

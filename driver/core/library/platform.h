@@ -1,6 +1,9 @@
 // The library's own module, the platform switch, and the starting of helper programs.
 #pragma once
 
+#include <optional>
+
+#include "core/library/handles.h"
 #include "core/library/ostring.h"
 
 void SetModuleInstance(HINSTANCE instance);
@@ -28,7 +31,10 @@ OString QuoteArgument(const OString& argument);
 struct ProgramOptions {
     int show = SW_SHOWNORMAL;
 };
-// Starts a program by its full path and never waits for it. `arguments` is the rest of the command line, already
-// quoted. The path goes to Windows apart from the command line, and quoted in it, so that no search and no blank in
-// the path can start another program in its place.
+// Starts a program by its full path, and gives its process; nothing when it could not be started. `arguments` is the
+// rest of the command line, already quoted. The path goes to Windows apart from the command line, and quoted in it, so
+// that no search and no blank in the path can start another program in its place.
+std::optional<UniqueHandle> StartProcess(const OString& path, const OString& arguments,
+                                         const ProgramOptions& options = {});
+// The same, and never waits for the program.
 bool RunCommandLine(const OString& path, const OString& arguments, const ProgramOptions& options = {});

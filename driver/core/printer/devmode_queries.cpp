@@ -82,6 +82,10 @@ bool ChangeToOutputVersion(const DEVMODEW* in, DEVMODEW* out, LONG* size) {
                      : ChangeVersion(in, out, size, DM_SPECVERSION, sizeof(DEVMODEW));
 }
 
+// Whether the caller's output is also its input, with or without DM_IN_BUFFER: spoolers pass their input without the
+// flag.
+bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) { return header.pdmOut && header.pdmOut == header.pdmIn; }
+
 }  // namespace
 
 bool ReadInitialDevMode(const SettingsKey& store, const OString& modelCode, DevModeRef& devMode) {
@@ -133,8 +137,6 @@ i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header) {
     if (header->fMode & DM_OUT_BUFFER) HandBackDevMode(*header, devMode.Get(), *model);
     return 1;
 }
-
-bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header) { return header.pdmOut && header.pdmOut == header.pdmIn; }
 
 bool HoldsDevModeToMergeInto(const DOCUMENTPROPERTYHEADER& header) {
     if (!EditsInPlace(header)) return false;

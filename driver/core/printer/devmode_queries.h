@@ -26,9 +26,6 @@ i32 QueryDeviceCapability(HANDLE printer, const wchar_t* printerName, u16 capabi
 // failure.
 i32 QueryDocumentProperties(DOCUMENTPROPERTYHEADER* header);
 
-// Whether the caller's output is also its input, with or without DM_IN_BUFFER: spoolers pass their input without the
-// flag.
-bool EditsInPlace(const DOCUMENTPROPERTYHEADER& header);
 // Whether an output that is also the input holds a DEVMODE to merge into: its dmSize covers the header. With
 // DM_IN_BUFFER the caller vouches for the sizes that it states. Without the flag nothing vouches for what the buffer
 // holds, and all that is known is its room, the full size that the size query named: its dmSize + dmDriverExtra must
